@@ -1,0 +1,81 @@
+#include "platform/AssetPaths.h"
+
+#include <fstream>
+#include <sstream>
+#include <vector>
+
+namespace arvex::platform::AssetPaths {
+namespace {
+std::filesystem::path& RootStorage() {
+    static std::filesystem::path root = "assets";
+    return root;
+}
+
+void SetError(std::string* error, std::string text) {
+    if (error) *error = std::move(text);
+}
+
+// Splits on '/', folding "." and "x/.."; fails when ".." would climb above the start.
+std::optional<std::string> Normalise(std::string_view name, std::string* error) {
+    if (name.empty()) {
+        SetError(error, "empty asset name");
+        return std::nullopt;
+    }
+    if (name.front() == '/' || name.find('\\') != std::string_view::npos || name.find(':') == 1) {
+        SetError(error, "asset name '" + std::string(name) + "' is not a relative path under the asset root");
+        return std::nullopt;
+    }
+    std::vector<std::string> parts;
+    size_t start = 0;
+    while (start <= name.size()) {
+        size_t end = name.find('/', start);
+        if (end == std::string_view::npos) end = name.size();
+        std::string part(name.substr(start, end - start));
+        if (part == "..") {
+            if (parts.empty()) {
+                SetError(error, "asset name '" + std::string(name) + "' leaves the asset root");
+                return std::nullopt;
+            }
+            parts.pop_back();
+        } else if (!part.empty() && part != ".") {
+            parts.push_back(std::move(part));
+        }
+        start = end + 1;
+    }
+    if (parts.empty()) {
+        SetError(error, "asset name '" + std::string(name) + "' names no file");
+        return std::nullopt;
+    }
+    std::string joined;
+    for (const auto& part : parts) {
+        if (!joined.empty()) joined += '/';
+        joined += part;
+    }
+    return joined;
+}
+}  // namespace
+
+void SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
+const std::filesystem::path& Root() { return RootStorage(); }
+
+std::optional<std::filesystem::path> Resolve(std::string_view name, std::string* error) {
+    auto normal = Normalise(name, error);
+    if (!normal) return std::nullopt;
+    return RootStorage() / *normal;
+}
+
+bool ReadText(std::string_view name, std::string& out, std::string* error) {
+    auto path = Resolve(name, error);
+    if (!path) return false;
+    std::ifstream in(*path, std::ios::binary);
+    if (!in) {
+        SetError(error, "cannot open asset '" + std::string(name) + "' (" + path->string() + ")");
+        return false;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    out = text.str();
+    return true;
+}
+
+}  // namespace arvex::platform::AssetPaths
