@@ -1,0 +1,12 @@
+#pragma once
+// Where tests find their files, and a quiet log while they run.
+#include <filesystem>
+
+namespace arvex::test {
+
+std::filesystem::path SourceDir();    // the project's root
+std::filesystem::path FixturesDir();  // tests/fixtures: the asset root of most suites
+std::filesystem::path SharedDir();    // ../shared beside the project (third-party sample files)
+std::filesystem::path ScratchDir();   // a fresh empty folder per call, under the build tree
+
+}  // namespace arvex::test
