@@ -1,0 +1,78 @@
+#include "platform/desktop/DesktopBackend.h"
+
+#include <SDL.h>
+#include <epoxy/gl.h>
+
+#include "platform/desktop/DesktopGui.h"
+#include "platform/desktop/DesktopWindow.h"
+#include "platform/desktop/FrameCapture.h"
+
+namespace arvex::platform::desktop {
+
+namespace {
+
+// A dark blue-grey: the stage and UI stand out against it, and an empty frame is plainly not black.
+constexpr float kClearColour[4] = {0.07f, 0.08f, 0.11f, 1.0f};
+
+class DesktopBackend final : public Backend {
+public:
+    ~DesktopBackend() override { Close(); }
+
+    const char* Name() const override { return "desktop"; }
+
+    bool Open(const BackendOptions& options, std::string* error) override {
+        Close();
+        if (!window_.Open(options, error)) return false;
+        gui_.Open(window_.Handle(), window_.Context());
+        return true;
+    }
+
+    DisplayInfo Display() const override { return window_.Display(); }
+
+    void PumpEvents() override {
+        SDL_Event event;
+        while (SDL_PollEvent(&event) != 0) {
+            gui_.HandleEvent(event);
+            window_.HandleEvent(event);
+        }
+    }
+
+    bool QuitRequested() const override { return window_.CloseRequested(); }
+
+    void BeginFrame() override {
+        const DisplayInfo display = window_.Display();
+        glViewport(0, 0, display.width, display.height);
+        glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
+        glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        gui_.BeginFrame();
+    }
+
+    void Present() override {
+        gui_.Render();
+        const DisplayInfo display = window_.Display();
+        capture_.Capture(display.width, display.height);
+        window_.Swap();
+    }
+
+    bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override {
+        return capture_.Save(file, error);
+    }
+
+private:
+    void Close() {
+        // GPU objects go before the context that owns them.
+        if (window_.Handle() != nullptr) capture_.Release();
+        gui_.Close();
+        window_.Close();
+    }
+
+    DesktopWindow window_;
+    DesktopGui gui_;
+    FrameCapture capture_;
+};
+
+}  // namespace
+
+std::unique_ptr<Backend> CreateDesktopBackend() { return std::make_unique<DesktopBackend>(); }
+
+}  // namespace arvex::platform::desktop

@@ -1,0 +1,69 @@
+#include "platform/desktop/DesktopGui.h"
+
+#include <SDL.h>
+#include <imgui.h>
+#include <backends/imgui_impl_opengl3.h>
+#include <backends/imgui_impl_sdl.h>
+
+namespace arvex::platform::desktop {
+
+DesktopGui::~DesktopGui() { Close(); }
+
+void DesktopGui::Open(SDL_Window* window, void* glContext) {
+    Close();
+    IMGUI_CHECKVERSION();
+    ImGui::CreateContext();
+    ImGuiIO& io = ImGui::GetIO();
+    io.IniFilename = nullptr;  // the game keeps no GUI layout between runs
+    io.LogFilename = nullptr;
+    ImGui::StyleColorsDark();
+    ImGui_ImplSDL2_InitForOpenGL(window, glContext);
+    ImGui_ImplOpenGL3_Init("#version 330 core");
+    open_ = true;
+}
+
+void DesktopGui::Close() {
+    if (!open_) return;
+    if (frameBegun_) ImGui::EndFrame();
+    ImGui_ImplOpenGL3_Shutdown();
+    ImGui_ImplSDL2_Shutdown();
+    ImGui::DestroyContext();
+    open_ = false;
+    frameBegun_ = false;
+}
+
+void DesktopGui::HandleEvent(const SDL_Event& event) {
+    if (open_) ImGui_ImplSDL2_ProcessEvent(&event);
+}
+
+void DesktopGui::BeginFrame() {
+    if (!open_ || frameBegun_) return;
+    ImGui_ImplOpenGL3_NewFrame();
+    ImGui_ImplSDL2_NewFrame();
+    ImGui::NewFrame();
+    frameBegun_ = true;
+}
+
+void DesktopGui::Render() {
+    if (!open_) return;
+    BeginFrame();  // a frame presented without BeginFrame still gets its overlay
+    DrawCornerLabel();
+    ImGui::Render();
+    ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
+    frameBegun_ = false;
+}
+
+// Straight onto the foreground draw list rather than an auto-sized window, which ImGui hides on its
+// first frame: the label is there from the very first presented frame.
+void DesktopGui::DrawCornerLabel() {
+    constexpr const char* kLabel = "Arvex";
+    const ImVec2 padding(6, 3);
+    const ImVec2 origin(10, 10);
+    const ImVec2 size = ImGui::CalcTextSize(kLabel);
+    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    draw->AddRectFilled(origin, ImVec2(origin.x + size.x + 2 * padding.x, origin.y + size.y + 2 * padding.y),
+                        IM_COL32(0, 0, 0, 140), 4.0f);
+    draw->AddText(ImVec2(origin.x + padding.x, origin.y + padding.y), IM_COL32(235, 235, 240, 255), kLabel);
+}
+
+}  // namespace arvex::platform::desktop

@@ -1,0 +1,32 @@
+#pragma once
+// Dear ImGui on the desktop window: the overlay the GUI pass draws into, rendered last each frame.
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace arvex::platform::desktop {
+
+class DesktopGui {
+public:
+    DesktopGui() = default;
+    ~DesktopGui();
+    DesktopGui(const DesktopGui&) = delete;
+    DesktopGui& operator=(const DesktopGui&) = delete;
+
+    // Needs the window's GL context current.
+    void Open(SDL_Window* window, void* glContext);
+    void Close();
+
+    void HandleEvent(const SDL_Event& event);
+    void BeginFrame();
+    // Draws the overlay and everything recorded since BeginFrame into the current framebuffer.
+    void Render();
+
+private:
+    void DrawCornerLabel();
+
+    bool open_ = false;
+    bool frameBegun_ = false;
+};
+
+}  // namespace arvex::platform::desktop
