@@ -1,0 +1,102 @@
+#pragma once
+// A node of the scene: name, active flag, layer, transform and components. Made through
+// Scene::CreateObject or Scene::Instantiate; destroyed through Scene::Destroy.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Component.h"
+#include "platform/Transform.h"
+
+namespace arvex::platform {
+
+class SceneObject : public Object {
+public:
+    ~SceneObject() override;
+
+    std::string name;
+    int layer = 0;
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    bool activeSelf() const { return activeSelf_; }
+    bool activeInHierarchy() const;
+    // Components of an object that becomes active for the first time run their Awake then.
+    void SetActive(bool active);
+    // Marked for destruction (itself or an ancestor): it goes at the end of this frame.
+    bool pendingDestroy() const;
+
+    // Awake runs inside the call (at activation when the object is inactive); Start waits.
+    template <class T>
+    T* AddComponent() {
+        auto component = std::make_unique<T>();
+        T* added = component.get();
+        Attach(std::move(component));
+        return added;
+    }
+    // By registered class name; null (and nothing added) when no class has that name.
+    Component* AddComponent(std::string_view className);
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& component : components_)
+            if (auto* found = dynamic_cast<T*>(component.get())) return found;
+        return nullptr;
+    }
+    template <class T>
+    std::vector<T*> GetComponents() const {
+        std::vector<T*> found;
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        return found;
+    }
+    // Itself first, then up the parents.
+    template <class T>
+    T* GetComponentInParent() const {
+        for (const Transform* t = &transform_; t; t = t->parent())
+            if (T* found = t->gameObject()->GetComponent<T>()) return found;
+        return nullptr;
+    }
+    // Pre-order over the subtree, itself first, children in order; inactive ones when asked.
+    template <class T>
+    std::vector<T*> GetComponentsInChildren(bool includeInactive = false) const {
+        std::vector<T*> found;
+        CollectInChildren<T>(found, includeInactive);
+        return found;
+    }
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        auto all = GetComponentsInChildren<T>(includeInactive);
+        return all.empty() ? nullptr : all.front();
+    }
+
+    std::vector<Component*> components() const;
+
+private:
+    friend class World;
+    explicit SceneObject(std::string objectName);
+    void Attach(std::unique_ptr<Component> component);
+    template <class T>
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
+        if (!includeInactive && !activeInHierarchy()) return;
+        for (const auto& component : components_)
+            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        for (const Transform* child : transform_.children()) child->gameObject()->CollectInChildren<T>(found, includeInactive);
+    }
+
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    bool activeSelf_ = true;
+    bool markedForDestroy_ = false;
+    // Instances built inactive (preloads) never wake: they exist only to be looked at.
+    bool dormant_ = false;
+};
+
+template <class T>
+T* Component::GetComponent() const {
+    return owner_ ? owner_->GetComponent<T>() : nullptr;
+}
+
+}  // namespace arvex::platform
