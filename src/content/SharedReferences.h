@@ -16,22 +16,22 @@ class SharedReferences {
 public:
     template <class T>
     void Keep(const DataRef<T>& reference) {
-        data_[{typeid(T), reference.name()}] = reference.get();
+        data_[{typeid(DataRef<T>), reference.name()}] = reference.get();
     }
     template <class T>
     void Keep(const platform::AssetHandle<T>& handle) {
-        assets_[{typeid(T), handle.name()}] = handle;
+        assets_[{typeid(platform::AssetHandle<T>), handle.name()}] = handle;
     }
 
     // The reader's side: what was kept under that name, or nothing.
     template <class T>
     const T* ResolveData(const std::string& name, const std::string& /*referrer*/, const std::string& /*field*/) {
-        const auto found = data_.find({typeid(T), name});
+        const auto found = data_.find({typeid(DataRef<T>), name});
         return found == data_.end() ? nullptr : static_cast<const T*>(found->second);
     }
     template <class T>
     platform::AssetHandle<T> ResolveAsset(const std::string& name) {
-        const auto found = assets_.find({typeid(T), name});
+        const auto found = assets_.find({typeid(platform::AssetHandle<T>), name});
         if (found == assets_.end()) return platform::AssetHandle<T>(name);
         return std::any_cast<platform::AssetHandle<T>>(found->second);
     }

@@ -1,0 +1,109 @@
+#pragma once
+// Owns every data asset (characters, moves, AI sets) loaded for one configuration, for as long as
+// that configuration lives. Each asset is read once, by its path under the asset root, and every
+// reference to it gets the same record, so moves that link to themselves or to each other share one
+// record and form no ownership cycle. Authored assets are handed out const: the game plays copies.
+#include <any>
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+#include <typeindex>
+#include <utility>
+
+#include "content/JsonReader.h"
+#include "platform/AssetHandle.h"
+#include "platform/AssetPaths.h"
+#include "platform/Log.h"
+
+namespace arvex {
+
+// Parses a content file without throwing; a broken file is an error naming file, line and column.
+std::optional<Json> ParseContentJson(const std::string& file, const std::string& text);
+
+class DataAssetCache {
+public:
+    DataAssetCache() = default;
+    DataAssetCache(const DataAssetCache&) = delete;
+    DataAssetCache& operator=(const DataAssetCache&) = delete;
+
+    // The asset at `name`, loading it on first use; null when it is missing or broken. `referrer`
+    // and `field` name the file and field that point at it, for the error a missing file gives.
+    template <class T>
+    const T* Load(const std::string& name, const std::string& referrer = {}, const std::string& field = {});
+
+    // An asset already loaded, or null.
+    template <class T>
+    const T* Find(const std::string& name) const {
+        const auto found = assets_.find(name);
+        if (found == assets_.end()) return nullptr;
+        const auto* held = dynamic_cast<const Held<T>*>(found->second.get());
+        return held ? &held->record : nullptr;
+    }
+
+    std::size_t size() const { return assets_.size(); }
+
+    // Reader hooks: data assets load through the cache, engine assets share one slot per path.
+    template <class T>
+    const T* ResolveData(const std::string& name, const std::string& referrer, const std::string& field) {
+        return Load<T>(name, referrer, field);
+    }
+    template <class T>
+    platform::AssetHandle<T> ResolveAsset(const std::string& name) {
+        auto& slot = engineAssets_[{typeid(platform::AssetHandle<T>), name}];
+        if (!slot.has_value()) slot = platform::AssetHandle<T>(name);
+        return std::any_cast<platform::AssetHandle<T>>(slot);
+    }
+
+private:
+    struct Entry {
+        virtual ~Entry() = default;
+    };
+    template <class T>
+    struct Held : Entry {
+        T record;
+    };
+
+    void ReportUnloadable(const std::string& name, const std::string& referrer, const std::string& field,
+                          const std::string& reason) const;
+
+    std::map<std::string, std::unique_ptr<Entry>> assets_;
+    std::set<std::string> missing_;
+    std::map<std::pair<std::type_index, std::string>, std::any> engineAssets_;
+};
+
+template <class T>
+const T* DataAssetCache::Load(const std::string& name, const std::string& referrer, const std::string& field) {
+    if (const auto found = assets_.find(name); found != assets_.end()) {
+        const auto* held = dynamic_cast<const Held<T>*>(found->second.get());
+        if (!held) ReportUnloadable(name, referrer, field, "it was already loaded as another kind of asset");
+        return held ? &held->record : nullptr;
+    }
+    if (missing_.count(name)) {
+        ReportUnloadable(name, referrer, field, "it is missing or broken");
+        return nullptr;
+    }
+    std::string text;
+    std::string reason;
+    if (!platform::AssetPaths::ReadText(name, text, &reason)) {
+        missing_.insert(name);
+        ReportUnloadable(name, referrer, field, reason);
+        return nullptr;
+    }
+    const auto json = ParseContentJson(name, text);
+    if (!json) {
+        missing_.insert(name);
+        return nullptr;
+    }
+    // Registered before its fields are read, so a link back to it (from itself or a move it links
+    // to) finds this very record.
+    auto held = std::make_unique<Held<T>>();
+    T& record = held->record;
+    assets_.emplace(name, std::move(held));
+    JsonReader<DataAssetCache> reader(name, *this);
+    reader.Read(*json, record);
+    return &record;
+}
+
+}  // namespace arvex
