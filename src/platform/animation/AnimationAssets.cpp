@@ -1,0 +1,61 @@
+#include "platform/animation/AnimationAssets.h"
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "platform/AssetPaths.h"
+#include "platform/Log.h"
+
+namespace arvex::platform::AnimationAssets {
+namespace {
+
+// Failed loads are remembered too, so a missing file is reported once, not every frame.
+std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>>& Models() {
+    static std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>> models;
+    return models;
+}
+
+}  // namespace
+
+std::shared_ptr<const ModelAsset> LoadModel(std::string_view assetName) {
+    auto& models = Models();
+    if (auto found = models.find(assetName); found != models.end()) return found->second;
+    std::string error;
+    std::shared_ptr<const ModelAsset> asset;
+    if (auto file = AssetPaths::Resolve(assetName, &error)) {
+        if (!std::filesystem::is_regular_file(*file)) error = "no such file";
+        else asset = LoadGltfFile(file->string(), file->stem().string(), &error);
+    }
+    if (!asset) Log::Error("Cannot load model '" + std::string(assetName) + "': " + error);
+    models.emplace(std::string(assetName), asset);
+    return asset;
+}
+
+std::shared_ptr<AnimationClip> LoadClip(std::string_view assetName) {
+    const size_t hash = assetName.find('#');
+    const std::string_view file = assetName.substr(0, hash);
+    auto model = LoadModel(file);
+    if (!model) return nullptr;
+    if (hash == std::string_view::npos) {
+        if (!model->clips.empty()) return model->clips.front();
+    } else {
+        const std::string clipName(assetName.substr(hash + 1));
+        for (const auto& clip : model->clips)
+            if (clip->name() == clipName) return clip;
+    }
+    Log::Error("Model '" + std::string(file) + "' has no clip named '" +
+               (hash == std::string_view::npos ? std::string() : std::string(assetName.substr(hash + 1))) + "'");
+    return nullptr;
+}
+
+bool Fill(const AssetHandle<AnimationClip>& handle) {
+    if (handle.empty()) return false;
+    if (handle.get()) return true;
+    handle.Fill(LoadClip(handle.name()));
+    return handle.get() != nullptr;
+}
+
+void Clear() { Models().clear(); }
+
+}  // namespace arvex::platform::AnimationAssets
