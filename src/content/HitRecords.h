@@ -1,0 +1,421 @@
+#pragma once
+// What an attack does and where it reaches: hits, cancel windows, the three area records, pulls
+// and projectiles. Moves hold them; the fighter applies and tests them.
+//
+// Area rectangles are authored for a fighter on the left facing right; the collision tests
+// mirror them for the other side.
+#include <vector>
+
+#include <glm/vec2.hpp>
+#include <glm/vec3.hpp>
+
+#include "content/DataRef.h"
+#include "content/Enums.h"
+#include "content/Fields.h"
+#include "content/OptionRecords.h"
+#include "content/ValueTypes.h"
+#include "platform/AssetHandle.h"
+#include "platform/AssetTypes.h"
+#include "platform/Ref.h"
+#include "platform/Transform.h"
+
+namespace arvex {
+
+struct PlimMoveInfo;
+
+// A body collider of a fighter, following a bone of its model.
+struct HitBox {
+    BodyPart bodyPart = BodyPart::none;
+    HitBoxType type = HitBoxType::high;
+    HitBoxShape shape = HitBoxShape::circle;
+    Rect rect{0, 0, 4, 4};
+    bool followXBounds = false;
+    bool followYBounds = false;
+    float radius = 0.5f;
+    glm::vec2 offSet{};  // drawn by the authoring view only; no collision test applies it
+    CollisionType collisionType = CollisionType::bodyCollider;
+    // The bone of `bodyPart` in the fighter's own model, bound by the model rather than read from
+    // a data file; copies share it, and mirroring swaps it with the opposite limb's.
+    platform::Ref<platform::Transform> position;
+
+    RunTime<int> state;  // 1 while it is the collider struck by the current hit
+    RunTime<Rect> rendererBounds;
+    RunTime<bool> hide;  // ignored by every strike and throw test
+
+    HitBox Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("bodyPart", bodyPart);
+        v("type", type);
+        v("shape", shape);
+        v("rect", rect);
+        v("followXBounds", followXBounds);
+        v("followYBounds", followYBounds);
+        v("radius", radius);
+        v("offSet", offSet);
+        v("collisionType", collisionType);
+    }
+    template <class V>
+    void VisitRuntime(V& v) {
+        v("state", state);
+        v("rendererBounds", rendererBounds);
+        v("hide", hide);
+    }
+};
+
+// An attacking area of a hit or projectile.
+struct HurtBox {
+    BodyPart bodyPart = BodyPart::none;
+    HitBoxShape shape = HitBoxShape::circle;
+    Rect rect{0, 0, 4, 4};
+    bool followXBounds = false;
+    bool followYBounds = false;
+    float radius = 0.5f;
+    glm::vec2 offSet{};  // drawn by the authoring view only; no collision test applies it
+
+    // Written by the attacker each time the hit is tested.
+    RunTime<glm::vec3> position;
+    RunTime<Rect> rendererBounds;
+
+    HurtBox Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("bodyPart", bodyPart);
+        v("shape", shape);
+        v("rect", rect);
+        v("followXBounds", followXBounds);
+        v("followYBounds", followYBounds);
+        v("radius", radius);
+        v("offSet", offSet);
+    }
+    template <class V>
+    void VisitRuntime(V& v) {
+        v("position", position);
+        v("rendererBounds", rendererBounds);
+    }
+};
+
+// The zone in which the opponent may block a move or projectile; `bodyPart` none switches it off.
+struct BlockArea {
+    int activeFramesBegin = 0;
+    int activeFramesEnds = 0;
+    BodyPart bodyPart = BodyPart::none;
+    HitBoxShape shape = HitBoxShape::circle;
+    Rect rect{0, 0, 4, 4};
+    bool followXBounds = false;
+    bool followYBounds = false;
+    float radius = 0.5f;
+    glm::vec2 offSet{};
+    glm::vec3 position{};  // the attacker's body-part position, written before each test
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("activeFramesBegin", activeFramesBegin);
+        v("activeFramesEnds", activeFramesEnds);
+        v("bodyPart", bodyPart);
+        v("shape", shape);
+        v("rect", rect);
+        v("followXBounds", followXBounds);
+        v("followYBounds", followYBounds);
+        v("radius", radius);
+        v("offSet", offSet);
+        v("position", position);
+    }
+};
+
+// Pulls one fighter until its body part is within `targetDistance` of the other's; a pull needs
+// both parts set.
+struct PullIn {
+    int speed = 50;
+    bool forceStand = true;
+    BodyPart characterBodyPart = BodyPart::none;
+    BodyPart enemyBodyPart = BodyPart::none;
+    float targetDistance = 0.5f;
+    glm::vec3 position{};  // the target point, written when the pull starts
+
+    PullIn Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("speed", speed);
+        v("forceStand", forceStand);
+        v("characterBodyPart", characterBodyPart);
+        v("enemyBodyPart", enemyBodyPart);
+        v("targetDistance", targetDistance);
+        v("position", position);
+    }
+};
+
+// One attack of a move. Active while the move's frame is in [activeFramesBegin, activeFramesEnds).
+struct Hit {
+    int activeFramesBegin = 0;
+    int activeFramesEnds = 0;
+    HitConfirmType hitConfirmType = HitConfirmType::Hit;
+    DataRef<PlimMoveInfo> throwMove;
+    DataRef<PlimMoveInfo> techMove;
+    bool techable = true;
+    bool armorBreaker = false;
+    bool continuousHit = false;
+    Intensity spaceBetweenHits = Intensity::None;
+    bool groundHit = true;
+    bool airHit = true;
+    bool stunHit = true;
+    bool downHit = false;
+    bool resetPreviousHitStun = false;
+    bool cornerPush = true;
+    bool overrideHitEffects = false;
+    HitTypeOptions hitEffects;
+    HitStrength hitStrength = HitStrength::Weak;
+    HitStunType hitStunType = HitStunType::Frames;
+    float hitStunOnHit = 0;
+    float hitStunOnBlock = 0;
+    int frameAdvantageOnHit = 0;
+    int frameAdvantageOnBlock = 0;
+    bool damageScaling = false;
+    DamageType damageType = DamageType::Percentage;
+    float damageOnHit = 0;
+    float damageOnBlock = 0;
+    bool doesntKill = false;
+    HitType hitType = HitType::Mid;
+    bool resetPreviousHorizontalPush = false;
+    bool resetPreviousVerticalPush = false;
+    glm::vec2 pushForce{};
+    bool resetPreviousHorizontal = false;
+    bool resetPreviousVertical = false;
+    glm::vec2 appliedForce{};
+    std::vector<HurtBox> hurtBoxes;
+    PullIn pullEnemyIn;
+    PullIn pullSelfIn;
+    bool damageOptionsToggle = false;
+    bool hitStunOptionsToggle = false;
+    bool forceOptionsToggle = false;
+    bool hitConditionsToggle = false;
+    bool pullInToggle = false;
+    bool hurtBoxesToggle = false;
+
+    RunTime<bool> disabled;  // connected and not continuous: skipped for the rest of the execution
+
+    Hit Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("activeFramesBegin", activeFramesBegin);
+        v("activeFramesEnds", activeFramesEnds);
+        v("hitConfirmType", hitConfirmType);
+        v("throwMove", throwMove);
+        v("techMove", techMove);
+        v("techable", techable);
+        v("armorBreaker", armorBreaker);
+        v("continuousHit", continuousHit);
+        v("spaceBetweenHits", spaceBetweenHits);
+        v("groundHit", groundHit);
+        v("airHit", airHit);
+        v("stunHit", stunHit);
+        v("downHit", downHit);
+        v("resetPreviousHitStun", resetPreviousHitStun);
+        v("cornerPush", cornerPush);
+        v("overrideHitEffects", overrideHitEffects);
+        v("hitEffects", hitEffects);
+        v("hitStrength", hitStrength);
+        v("hitStunType", hitStunType);
+        v("hitStunOnHit", hitStunOnHit);
+        v("hitStunOnBlock", hitStunOnBlock);
+        v("frameAdvantageOnHit", frameAdvantageOnHit);
+        v("frameAdvantageOnBlock", frameAdvantageOnBlock);
+        v("damageScaling", damageScaling);
+        v("damageType", damageType);
+        v("damageOnHit", damageOnHit);
+        v("damageOnBlock", damageOnBlock);
+        v("doesntKill", doesntKill);
+        v("hitType", hitType);
+        v("resetPreviousHorizontalPush", resetPreviousHorizontalPush);
+        v("resetPreviousVerticalPush", resetPreviousVerticalPush);
+        v("pushForce", pushForce);
+        v("resetPreviousHorizontal", resetPreviousHorizontal);
+        v("resetPreviousVertical", resetPreviousVertical);
+        v("appliedForce", appliedForce);
+        v("hurtBoxes", hurtBoxes);
+        v("pullEnemyIn", pullEnemyIn);
+        v("pullSelfIn", pullSelfIn);
+        v("damageOptionsToggle", damageOptionsToggle);
+        v("hitStunOptionsToggle", hitStunOptionsToggle);
+        v("forceOptionsToggle", forceOptionsToggle);
+        v("hitConditionsToggle", hitConditionsToggle);
+        v("pullInToggle", pullInToggle);
+        v("hurtBoxesToggle", hurtBoxesToggle);
+    }
+    template <class V>
+    void VisitRuntime(V& v) {
+        v("disabled", disabled);
+    }
+};
+
+// A cancel window of a move: open on frames [activeFramesBegins, activeFramesEnds], both inclusive.
+struct FrameLink {
+    LinkType linkType = LinkType::NoConditions;
+    bool allowBuffer = true;
+    bool onStrike = true;
+    bool onBlock = true;
+    bool onParry = true;
+    int activeFramesBegins = 0;
+    int activeFramesEnds = 0;
+    CounterMoveType counterMoveType = CounterMoveType::MoveFilter;
+    DataRef<PlimMoveInfo> counterMoveFilter;
+    bool disableHitImpact = true;
+    bool anyHitStrength = true;
+    HitStrength hitStrength = HitStrength::Weak;
+    bool anyStrokeHitBox = true;
+    HitBoxType hitBoxType = HitBoxType::high;
+    bool anyHitType = true;
+    HitType hitType = HitType::Mid;
+    bool ignoreInputs = false;
+    bool ignorePlayerConditions = false;
+    int nextMoveStartupFrame = 1;
+    std::vector<DataRef<PlimMoveInfo>> linkableMoves;
+    bool cancelable = false;  // the window is open now; written by the move playback on its own copy
+    bool linkableMovesToggle = false;
+    bool hitConfirmToggle = false;
+    bool counterMoveToggle = false;
+
+    FrameLink Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("linkType", linkType);
+        v("allowBuffer", allowBuffer);
+        v("onStrike", onStrike);
+        v("onBlock", onBlock);
+        v("onParry", onParry);
+        v("activeFramesBegins", activeFramesBegins);
+        v("activeFramesEnds", activeFramesEnds);
+        v("counterMoveType", counterMoveType);
+        v("counterMoveFilter", counterMoveFilter);
+        v("disableHitImpact", disableHitImpact);
+        v("anyHitStrength", anyHitStrength);
+        v("hitStrength", hitStrength);
+        v("anyStrokeHitBox", anyStrokeHitBox);
+        v("hitBoxType", hitBoxType);
+        v("anyHitType", anyHitType);
+        v("hitType", hitType);
+        v("ignoreInputs", ignoreInputs);
+        v("ignorePlayerConditions", ignorePlayerConditions);
+        v("nextMoveStartupFrame", nextMoveStartupFrame);
+        v("linkableMoves", linkableMoves);
+        v("cancelable", cancelable);
+        v("linkableMovesToggle", linkableMovesToggle);
+        v("hitConfirmToggle", hitConfirmToggle);
+        v("counterMoveToggle", counterMoveToggle);
+    }
+};
+
+// A projectile fired by a move. A new one hits nobody until groundHit, airHit or downHit is set.
+struct Projectile {
+    int castingFrame = 1;
+    platform::AssetHandle<platform::Template> projectilePrefab;
+    platform::AssetHandle<platform::Template> impactPrefab;
+    BodyPart bodyPart = BodyPart::none;
+    glm::vec3 castingOffSet{};
+    int speed = 20;
+    int directionAngle = 0;
+    float duration = 0;
+    float impactDuration = 1;
+    bool fixedZAxis = false;
+    bool projectileCollision = false;
+    bool unblockable = false;
+    HitBox hitBox;
+    HurtBox hurtBox;
+    BlockArea blockableArea;
+    Intensity spaceBetweenHits = Intensity::None;
+    int totalHits = 1;
+    bool resetPreviousHitStun = true;
+    int hitStunOnHit = 0;
+    int hitStunOnBlock = 0;
+    bool overrideHitEffects = false;
+    HitTypeOptions hitEffects;
+    bool groundHit = false;
+    bool airHit = false;
+    bool downHit = false;
+    DamageType damageType = DamageType::Percentage;
+    float damageOnHit = 0;
+    float damageOnBlock = 0;
+    bool damageScaling = false;
+    glm::vec2 pushForce{};
+    HitStrength hitStrength = HitStrength::Weak;
+    HitType hitType = HitType::Mid;
+    DataRef<PlimMoveInfo> moveLinkOnStrike;
+    DataRef<PlimMoveInfo> moveLinkOnBlock;
+    DataRef<PlimMoveInfo> moveLinkOnParry;
+    bool forceGrounded = false;
+    bool moveLinksToggle = false;
+    bool damageOptionsToggle = false;
+    bool hitStunOptionsToggle = false;
+    bool preview = false;
+
+    RunTime<bool> casted;  // fired in this execution of the move
+    // Taken from the casting move when fired, given out when the projectile hits, is blocked or parried.
+    RunTime<int> gaugeGainOnHit;
+    RunTime<int> gaugeGainOnBlock;
+    RunTime<int> opGaugeGainOnHit;
+    RunTime<int> opGaugeGainOnBlock;
+    RunTime<int> opGaugeGainOnParry;
+    RunTime<platform::Ref<platform::Transform>> position;  // the flying object's; a scene binding, never serialised
+
+    Projectile Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("castingFrame", castingFrame);
+        v("projectilePrefab", projectilePrefab);
+        v("impactPrefab", impactPrefab);
+        v("bodyPart", bodyPart);
+        v("castingOffSet", castingOffSet);
+        v("speed", speed);
+        v("directionAngle", directionAngle);
+        v("duration", duration);
+        v("impactDuration", impactDuration);
+        v("fixedZAxis", fixedZAxis);
+        v("projectileCollision", projectileCollision);
+        v("unblockable", unblockable);
+        v("hitBox", hitBox);
+        v("hurtBox", hurtBox);
+        v("blockableArea", blockableArea);
+        v("spaceBetweenHits", spaceBetweenHits);
+        v("totalHits", totalHits);
+        v("resetPreviousHitStun", resetPreviousHitStun);
+        v("hitStunOnHit", hitStunOnHit);
+        v("hitStunOnBlock", hitStunOnBlock);
+        v("overrideHitEffects", overrideHitEffects);
+        v("hitEffects", hitEffects);
+        v("groundHit", groundHit);
+        v("airHit", airHit);
+        v("downHit", downHit);
+        v("damageType", damageType);
+        v("damageOnHit", damageOnHit);
+        v("damageOnBlock", damageOnBlock);
+        v("damageScaling", damageScaling);
+        v("pushForce", pushForce);
+        v("hitStrength", hitStrength);
+        v("hitType", hitType);
+        v("moveLinkOnStrike", moveLinkOnStrike);
+        v("moveLinkOnBlock", moveLinkOnBlock);
+        v("moveLinkOnParry", moveLinkOnParry);
+        v("forceGrounded", forceGrounded);
+        v("moveLinksToggle", moveLinksToggle);
+        v("damageOptionsToggle", damageOptionsToggle);
+        v("hitStunOptionsToggle", hitStunOptionsToggle);
+        v("preview", preview);
+    }
+    template <class V>
+    void VisitRuntime(V& v) {
+        v("casted", casted);
+        v("gaugeGainOnHit", gaugeGainOnHit);
+        v("gaugeGainOnBlock", gaugeGainOnBlock);
+        v("opGaugeGainOnHit", opGaugeGainOnHit);
+        v("opGaugeGainOnBlock", opGaugeGainOnBlock);
+        v("opGaugeGainOnParry", opGaugeGainOnParry);
+    }
+};
+
+}  // namespace arvex
