@@ -12,6 +12,10 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 rate=22050
+# Sounds are synthesised from an empty input at twice our rate (square and saw waves alias less,
+# and plucked strings need it) and resampled as they are written. Lengths in samples count
+# samples of that input, so they are doubled.
+synthesis=(-r $((rate * 2)) -c 1 -n)
 
 # Every sox call runs in repeatable mode (fixed noise and dither seeds) and speaks only of errors.
 sx() { sox -R -V1 "$@"; }
@@ -22,7 +26,7 @@ sx() { sox -R -V1 "$@"; }
 layer() { # name, synth arguments as one word list, effects...
   local name=$1 source=$2; shift 2
   # shellcheck disable=SC2086
-  sx -n -r $rate -c 1 -b 32 "$work/$name.sox" synth $source gain -10 "$@" gain -n -12
+  sx "${synthesis[@]}" -r $rate -b 32 "$work/$name.sox" synth $source gain -10 "$@" gain -n -12
 }
 
 # Mixes layers of the work folder (volume and name pairs) into a file, then applies the effects.
@@ -201,14 +205,15 @@ note_frequency() { # note name like A1, C#2 or Bb1
 }
 
 # Each instrument plays a token for a number of samples into an output file.
-rest_event() { sx -n -r $rate -c 1 -b 32 "$2" trim 0 "$1s"; }
+rest_event() { sx -r $rate -c 1 -n -b 32 "$2" trim 0 "$1s"; }
 drum_event() { sx "$work/drum_$1.sox" "$3" trim 0 "$2s" fade t 0 -0 0.005; }
 
 # A held note of two mixed waves with a short attack and release, peaking like a layer.
 synth_note() { # output, samples, note, first wave, second wave, effects...
   local f; f=$(note_frequency "$3")
-  sx -n -r $rate -c 1 -b 32 "$1" synth "$2s" "$4" "$f" synth "$2s" "$5" mix "$f" gain -10 "${@:6}" \
-    fade t 0.004 -0 0.03 gain -n -12
+  local length=$(($2 * 2))s
+  sx "${synthesis[@]}" -r $rate -b 32 "$1" synth "$length" "$4" "$f" synth "$length" "$5" mix "$f" \
+    gain -10 "${@:6}" fade t 0.004 -0 0.03 gain -n -12
 }
 
 bass_event() { synth_note "$3" "$2" "$1" sawtooth square lowpass 650 lowpass 650 overdrive 10; }
@@ -261,6 +266,9 @@ make_loop() { # output, beats a minute, kick, snare, hat, bass, lead
     fi
     steps=${#words[@]}
     render_track "$work/track_${names[$k]}.sox" $step "${instruments[$k]}" "${words[@]}"
+    if [ "$(soxi -s "$work/track_${names[$k]}.sox")" -ne $((steps * step)) ]; then
+      echo "$target: the ${names[$k]} track is not $((steps * step)) samples long" >&2; exit 1
+    fi
     mix+=("${volumes[$k]}" "track_${names[$k]}")
   done
   combine "$target" "${mix[@]}" -- norm -1
