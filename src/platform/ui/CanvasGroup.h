@@ -1,0 +1,22 @@
+#pragma once
+// Fades and locks a whole UI subtree at once: the manager keeps the root's alpha at 0 while a
+// battle is being built, and screens lock their widgets through `interactable`.
+#include "platform/Component.h"
+#include "platform/FieldVisitor.h"
+
+namespace arvex::platform {
+
+class CanvasGroup : public Component {
+public:
+    float alpha = 1;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    void VisitFields(FieldVisitor& v) override {
+        v.Field("alpha", alpha);
+        v.Field("interactable", interactable);
+        v.Field("blocksRaycasts", blocksRaycasts);
+    }
+};
+
+}  // namespace arvex::platform
