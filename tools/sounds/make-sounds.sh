@@ -37,7 +37,7 @@ combine() { # output file, volume name [volume name...], --, effects...
   shift
   while [ "$1" != -- ]; do inputs+=(-v "$1" "$work/$2.sox"); shift 2; done
   shift
-  [ ${#inputs[@]} -eq 4 ] && inputs=("${inputs[@]:1}")
+  [ ${#inputs[@]} -eq 4 ] && inputs=("${inputs[@]:1}") # a single layer is not mixed
   sx "${inputs[@]}" "$work/mix.sox"
   [[ $target == *.wav ]] && format=(-b 16)
   sx "$work/mix.sox" "${format[@]}" "$target" "$@"
