@@ -1,2 +1,161 @@
-// Placeholder until the launcher lands.
-int main() { return 0; }
+// The launcher: reads the engine's flags, picks a backend and a clock, builds the first scene
+// and runs the frame loop. The game itself reads no command line.
+#include <charconv>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/AssetPaths.h"
+#include "platform/Clock.h"
+#include "platform/Engine.h"
+#include "platform/Log.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace {
+
+using namespace arvex::platform;
+
+constexpr const char* kUsage =
+    "usage: arvex [--headless] [--assets DIR] [--settings FILE] [--seed N] [--frames N] [--screenshot FILE.png]\n"
+    "  --headless         no window and no sound; a virtual clock (one fixed step a frame)\n"
+    "  --assets DIR       the asset root (default: assets)\n"
+    "  --settings FILE    the player's settings file (default: $XDG_CONFIG_HOME/arvex/settings.json)\n"
+    "  --seed N           seed of the game's random source (default: 0)\n"
+    "  --frames N         quit after N rendered frames\n"
+    "  --screenshot FILE  save the last frame as PNG (needs a window)\n"
+    "  --help             this text\n";
+
+struct LaunchOptions {
+    bool headless = false;
+    std::filesystem::path assets = "assets";
+    std::optional<std::filesystem::path> settings;
+    std::uint64_t seed = 0;
+    int frames = 0;  // 0: until the game quits
+    std::optional<std::filesystem::path> screenshot;
+    bool help = false;
+};
+
+template <class Number>
+bool ParseNumber(std::string_view text, Number& out, Number minimum) {
+    const char* end = text.data() + text.size();
+    auto [last, error] = std::from_chars(text.data(), end, out);
+    return error == std::errc() && last == end && out >= minimum;
+}
+
+// Flags that take a value read it from the next argument. New flags (the game configuration,
+// the event stream) join this table.
+std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& error) {
+    LaunchOptions options;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view flag = argv[i];
+        auto value = [&]() -> std::optional<std::string_view> {
+            if (i + 1 >= argc) return std::nullopt;
+            return std::string_view(argv[++i]);
+        };
+        if (flag == "--help" || flag == "-h") {
+            options.help = true;
+        } else if (flag == "--headless") {
+            options.headless = true;
+        } else if (flag == "--assets" || flag == "--settings" || flag == "--screenshot") {
+            auto path = value();
+            if (!path || path->empty()) {
+                error = std::string(flag) + " needs a path";
+                return std::nullopt;
+            }
+            if (flag == "--assets") options.assets = *path;
+            else if (flag == "--settings") options.settings = std::filesystem::path(*path);
+            else options.screenshot = std::filesystem::path(*path);
+        } else if (flag == "--seed") {
+            auto text = value();
+            if (!text || !ParseNumber<std::uint64_t>(*text, options.seed, 0)) {
+                error = "--seed needs a whole number of 0 or more";
+                return std::nullopt;
+            }
+        } else if (flag == "--frames") {
+            auto text = value();
+            if (!text || !ParseNumber<int>(*text, options.frames, 1)) {
+                error = "--frames needs a whole number of 1 or more";
+                return std::nullopt;
+            }
+        } else {
+            error = "unknown flag '" + std::string(flag) + "'";
+            return std::nullopt;
+        }
+    }
+    return options;
+}
+
+bool DisplayAvailable() {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
+        const char* value = std::getenv(variable);
+        if (value && *value) return true;
+    }
+    return false;
+}
+
+// Where the game's first scene is built (the manager, main camera and light from the game
+// configuration). Until the game registers one, the loop runs an empty scene.
+void BuildFirstScene(const LaunchOptions&) {}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::string error;
+    auto parsed = ParseArguments(argc, argv, error);
+    if (!parsed) {
+        std::fprintf(stderr, "arvex: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    const LaunchOptions& options = *parsed;
+    if (options.help) {
+        std::fputs(kUsage, stdout);
+        return 0;
+    }
+
+    if (!options.headless && !DisplayAvailable()) {
+        std::fputs("arvex: no display: run with --headless, or under xvfb-run\n", stderr);
+        return 1;
+    }
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Clock> clock;
+    if (options.headless) {
+        backend = std::make_unique<headless::HeadlessBackend>();
+        clock = std::make_unique<VirtualClock>();
+    } else {
+        backend = desktop::CreateDesktopBackend();
+        clock = std::make_unique<MonotonicClock>();
+    }
+    if (!backend->Open(BackendOptions{}, &error)) {
+        std::fprintf(stderr, "arvex: cannot open the %s backend: %s\n", backend->Name(), error.c_str());
+        return 1;
+    }
+
+    AssetPaths::SetRoot(options.assets);
+    Settings::SetFile(options.settings ? *options.settings : Settings::DefaultFile());
+    Random::Seed(options.seed);
+    Engine::SetBackend(backend.get());
+    Engine::SetClock(clock.get());
+    Log::Info(std::string("arvex: ") + backend->Name() + " backend, assets in '" + options.assets.string() + "'");
+
+    BuildFirstScene(options);
+    Engine::Run(options.frames);
+
+    int status = 0;
+    if (options.screenshot && !backend->SaveScreenshot(*options.screenshot, &error)) {
+        std::fprintf(stderr, "arvex: screenshot not saved: %s\n", error.c_str());
+        status = 1;
+    }
+    // Nothing may outlive the backend that draws it.
+    Engine::Reset();
+    Engine::SetBackend(nullptr);
+    Engine::SetClock(nullptr);
+    return status;
+}

@@ -1,0 +1,154 @@
+#include "platform/Settings.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+#include <unistd.h>
+
+#include "platform/Log.h"
+#include "platform/World.h"
+
+namespace arvex::platform {
+namespace {
+using Value = std::variant<int, float, std::string>;
+
+struct SettingsState {
+    std::filesystem::path file = Settings::DefaultFile();
+    std::map<std::string, Value, std::less<>> values;  // sorted: the file's order never depends on history
+    bool loaded = false;
+};
+
+SettingsState& State() {
+    static SettingsState state;
+    return state;
+}
+
+void Load(SettingsState& s) {
+    s.loaded = true;
+    s.values.clear();
+    std::ifstream in(s.file, std::ios::binary);
+    if (!in) return;  // first run: defaults, nothing to say
+    std::stringstream text;
+    text << in.rdbuf();
+    auto document = nlohmann::json::parse(text.str(), nullptr, false);
+    if (document.is_discarded() || !document.is_object()) {
+        Log::Warning("settings file '" + s.file.string() + "' is unreadable; using defaults");
+        return;
+    }
+    for (const auto& [key, value] : document.items()) {
+        if (value.is_number_integer()) {
+            auto number = value.get<std::int64_t>();
+            if (number >= INT32_MIN && number <= INT32_MAX) s.values[key] = static_cast<int>(number);
+        } else if (value.is_number_float()) {
+            s.values[key] = value.get<float>();
+        } else if (value.is_string()) {
+            s.values[key] = value.get<std::string>();
+        } else {
+            Log::Warning("settings file '" + s.file.string() + "': key '" + key + "' holds no number or text; ignored");
+        }
+    }
+}
+
+SettingsState& Loaded() {
+    SettingsState& s = State();
+    if (!s.loaded) Load(s);
+    return s;
+}
+
+template <class T>
+T Get(std::string_view key, T defaultValue) {
+    const auto& values = Loaded().values;
+    auto found = values.find(key);
+    if (found == values.end()) return defaultValue;
+    const T* stored = std::get_if<T>(&found->second);
+    return stored ? *stored : defaultValue;
+}
+
+void Set(std::string_view key, Value value) { Loaded().values.insert_or_assign(std::string(key), std::move(value)); }
+
+bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
+    std::FILE* out = std::fopen(path.c_str(), "wb");
+    if (!out) {
+        error = "cannot create '" + path.string() + "'";
+        return false;
+    }
+    bool ok = std::fwrite(text.data(), 1, text.size(), out) == text.size();
+    ok = std::fflush(out) == 0 && ok;
+    ok = ::fsync(fileno(out)) == 0 && ok;
+    ok = std::fclose(out) == 0 && ok;
+    if (!ok) error = "cannot write '" + path.string() + "'";
+    return ok;
+}
+}  // namespace
+
+std::filesystem::path Settings::DefaultFile() {
+    const char* config = std::getenv("XDG_CONFIG_HOME");
+    std::filesystem::path base;
+    if (config && *config) {
+        base = config;
+    } else {
+        const char* home = std::getenv("HOME");
+        base = std::filesystem::path(home && *home ? home : ".") / ".config";
+    }
+    return base / "arvex" / "settings.json";
+}
+
+void Settings::SetFile(const std::filesystem::path& file) {
+    SettingsState& s = State();
+    s.file = file;
+    s.loaded = false;
+    s.values.clear();
+}
+const std::filesystem::path& Settings::File() { return State().file; }
+
+int Settings::GetInt(std::string_view key, int defaultValue) { return Get<int>(key, defaultValue); }
+float Settings::GetFloat(std::string_view key, float defaultValue) { return Get<float>(key, defaultValue); }
+std::string Settings::GetString(std::string_view key, std::string_view defaultValue) {
+    return Get<std::string>(key, std::string(defaultValue));
+}
+bool Settings::HasKey(std::string_view key) { return Loaded().values.contains(key); }
+void Settings::SetInt(std::string_view key, int value) { Set(key, value); }
+void Settings::SetFloat(std::string_view key, float value) { Set(key, value); }
+void Settings::SetString(std::string_view key, std::string_view value) { Set(key, std::string(value)); }
+void Settings::DeleteKey(std::string_view key) {
+    auto& values = Loaded().values;
+    if (auto found = values.find(key); found != values.end()) values.erase(found);
+}
+
+bool Settings::Save() {
+    SettingsState& s = Loaded();
+    nlohmann::json document = nlohmann::json::object();
+    for (const auto& [key, value] : s.values) std::visit([&](const auto& v) { document[key] = v; }, value);
+    std::string text = document.dump(2) + "\n";
+
+    std::error_code ec;
+    if (s.file.has_parent_path()) std::filesystem::create_directories(s.file.parent_path(), ec);
+    std::filesystem::path temporary = s.file;
+    temporary += ".tmp";
+    std::string error;
+    bool ok = WriteFile(temporary, text, error);
+    if (ok) {
+        std::filesystem::rename(temporary, s.file, ec);
+        if (ec) {
+            ok = false;
+            error = "cannot replace '" + s.file.string() + "': " + ec.message();
+        }
+    }
+    if (!ok) {
+        Log::Error("settings not saved: " + error);
+        // Leave no half-written temporary behind; the old file is untouched.
+        if (std::filesystem::is_regular_file(temporary, ec)) std::filesystem::remove(temporary, ec);
+    }
+    return ok;
+}
+
+namespace internal {
+void ResetSettings() { State() = SettingsState{}; }
+}  // namespace internal
+
+}  // namespace arvex::platform

@@ -1,0 +1,202 @@
+#include "platform/World.h"
+
+#include <algorithm>
+
+#include "platform/Log.h"
+#include "platform/Routine.h"
+
+namespace arvex::platform {
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+SceneObject* World::CreateObject(std::string name, Transform* parent) {
+    objects_.push_back(std::unique_ptr<SceneObject>(new SceneObject(std::move(name))));
+    SceneObject* object = objects_.back().get();
+    if (parent) object->transform_.SetParent(parent, false);
+    return object;
+}
+
+void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
+    Component* attached = component.get();
+    attached->owner_ = &object;
+    object.components_.push_back(std::move(component));
+    components_.push_back(attached);
+    if (holdAwake_ == 0 && !object.dormant_ && object.activeInHierarchy()) {
+        attached->awoken_ = true;
+        attached->Awake();
+    }
+}
+
+void World::WakeSubtree(SceneObject& object) {
+    if (object.dormant_ || !object.activeInHierarchy()) return;
+    // By index: an Awake may add components to its own object.
+    for (std::size_t i = 0; i < object.components_.size(); ++i) {
+        Component* component = object.components_[i].get();
+        if (component->awoken_ || !component->alive()) continue;
+        component->awoken_ = true;
+        component->Awake();
+    }
+    auto children = object.transform_.children();
+    for (Transform* child : children)
+        if (child->alive()) WakeSubtree(*child->gameObject());
+}
+
+void World::MarkDormant(SceneObject& object) {
+    object.dormant_ = true;
+    for (Transform* child : object.transform_.children()) MarkDormant(*child->gameObject());
+}
+
+void World::Destroy(SceneObject* object) {
+    if (!object || !object->alive() || object->markedForDestroy_) return;
+    object->markedForDestroy_ = true;
+    marked_.push_back(object);
+}
+
+void World::DestroyAfter(SceneObject* object, float seconds) {
+    if (!object || !object->alive()) return;
+    timed_.push_back({object, gameTime_ + std::max(0.0f, seconds)});
+}
+
+void World::RemoveNow(Component* component) {
+    if (!component || !component->alive()) return;
+    if (component->awoken_) component->OnDestroy();
+    StopAllRoutines(component);
+    component->Kill();
+    components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    auto& owned = component->owner_->components_;
+    auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == component; });
+    if (found != owned.end()) {
+        graveyard_.push_back(std::move(*found));
+        owned.erase(found);
+    }
+}
+
+SceneObject* World::Find(std::string_view name) const {
+    for (SceneObject* root : Roots()) {
+        std::vector<SceneObject*> subtree;
+        CollectSubtree(*root, subtree);
+        for (SceneObject* object : subtree)
+            if (object->name == name && object->activeInHierarchy()) return object;
+    }
+    return nullptr;
+}
+
+std::vector<SceneObject*> World::Roots() const {
+    std::vector<SceneObject*> roots;
+    for (const auto& object : objects_)
+        if (!object->transform_.parent() && object->alive()) roots.push_back(object.get());
+    return roots;
+}
+
+void World::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform_.children()) CollectSubtree(*child->gameObject(), out);
+}
+
+void World::RunPendingStarts() {
+    // Starts may add components whose own starts are due before the same phase.
+    bool started = true;
+    while (started) {
+        started = false;
+        const std::vector<Component*> snapshot = components_;
+        for (Component* component : snapshot) {
+            if (component->started_ || !component->awoken_ || !component->alive() || !component->isActiveAndEnabled())
+                continue;
+            component->started_ = true;
+            component->Start();
+            started = true;
+        }
+    }
+}
+
+void World::RunPhase(Phase phase) {
+    const std::vector<Component*> snapshot = components_;
+    for (Component* component : snapshot) {
+        if (!component->alive() || !component->awoken_) continue;
+        if (phase == Phase::OnApplicationQuit) {
+            component->OnApplicationQuit();
+            continue;
+        }
+        if (!component->started_ || !component->isActiveAndEnabled()) continue;
+        switch (phase) {
+            case Phase::FixedUpdate: component->FixedUpdate(); break;
+            case Phase::Update: component->Update(); break;
+            case Phase::LateUpdate: component->LateUpdate(); break;
+            case Phase::OnGUI: component->OnGUI(); break;
+            case Phase::OnApplicationQuit: break;
+        }
+    }
+}
+
+void World::EndOfFrame(float gameTime) {
+    gameTime_ = gameTime;
+    auto due = std::stable_partition(timed_.begin(), timed_.end(),
+                                     [&](const TimedDestroy& t) { return t.object && gameTime_ < t.due; });
+    std::vector<TimedDestroy> ready(due, timed_.end());
+    timed_.erase(due, timed_.end());
+    for (const TimedDestroy& t : ready) Destroy(t.object.get());
+    DestroyMarked();
+    graveyard_.clear();
+}
+
+void World::DestroyMarked() {
+    // OnDestroy may destroy more objects; they go in this frame too.
+    while (!marked_.empty()) {
+        std::vector<Ref<SceneObject>> batch;
+        batch.swap(marked_);
+        for (const Ref<SceneObject>& marked : batch)
+            if (SceneObject* object = marked.get()) Bury(*object);
+    }
+}
+
+void World::Bury(SceneObject& root) {
+    SceneObject* camera = mainCamera_.get();
+    if (camera && camera != &root && camera->transform_.IsChildOf(&root.transform_) && !camera->markedForDestroy_) {
+        Log::Warning("the main camera '" + camera->name + "' was under destroyed '" + root.name + "': moved to the root");
+        camera->transform_.SetParent(nullptr, true);
+    }
+    std::vector<SceneObject*> subtree;
+    CollectSubtree(root, subtree);
+    for (SceneObject* object : subtree) {
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component* component = object->components_[i].get();
+            if (component->awoken_ && component->alive()) component->OnDestroy();
+        }
+    }
+    // Again: an OnDestroy may have parented something new under the dying tree.
+    subtree.clear();
+    CollectSubtree(root, subtree);
+    for (SceneObject* object : subtree) {
+        for (const auto& component : object->components_) {
+            StopAllRoutines(component.get());
+            component->Kill();
+        }
+        object->Kill();
+    }
+    root.transform_.Detach();
+    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
+                      components_.end());
+    for (auto& owned : objects_)
+        if (!owned->alive()) graveyard_.push_back(std::move(owned));
+    objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
+}
+
+void World::Clear() {
+    for (const auto& object : objects_) {
+        for (const auto& component : object->components_) component->Kill();
+        object->Kill();
+    }
+    graveyard_.clear();
+    components_.clear();
+    marked_.clear();
+    timed_.clear();
+    mainCamera_ = nullptr;
+    gameTime_ = 0;
+    holdAwake_ = 0;
+    objects_.clear();
+}
+
+}  // namespace arvex::platform

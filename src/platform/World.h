@@ -1,0 +1,79 @@
+#pragma once
+// Engine-internal: the state behind Scene, and the calls the frame loop makes on it.
+// Game code uses Scene, SceneObject and Component instead.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/Ref.h"
+#include "platform/SceneObject.h"
+
+namespace arvex::platform {
+
+class World {
+public:
+    static World& Get();
+
+    SceneObject* CreateObject(std::string name, Transform* parent);
+    void Attach(SceneObject& object, std::unique_ptr<Component> component);
+    // Wakes the components of a subtree that is now active (objects made inactive, templates).
+    void WakeSubtree(SceneObject& object);
+    void MarkDormant(SceneObject& object);
+    // Template instances are built with Awake held back until their fields are set.
+    void HoldAwake(bool hold) { holdAwake_ += hold ? 1 : -1; }
+
+    void Destroy(SceneObject* object);
+    void DestroyAfter(SceneObject* object, float seconds);
+    void RemoveNow(Component* component);
+
+    SceneObject* Find(std::string_view name) const;
+    std::vector<SceneObject*> Roots() const;
+    const std::vector<Component*>& components() const { return components_; }
+    SceneObject* mainCamera() const { return mainCamera_.get(); }
+    void SetMainCamera(SceneObject* camera) { mainCamera_ = camera; }
+
+    // Frame loop calls.
+    void RunPendingStarts();
+    enum class Phase { FixedUpdate, Update, LateUpdate, OnGUI, OnApplicationQuit };
+    void RunPhase(Phase phase);
+    void EndOfFrame(float gameTime);
+
+    void Clear();
+
+private:
+    static void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
+    void DestroyMarked();
+    void Bury(SceneObject& root);
+
+    std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; owns every object
+    std::vector<Component*> components_;                 // creation order; live ones
+    std::vector<Ref<SceneObject>> marked_;
+    struct TimedDestroy {
+        Ref<SceneObject> object;
+        float due;
+    };
+    std::vector<TimedDestroy> timed_;
+    // Destroyed this frame; freed at its end, so pointers taken earlier in the frame stay valid.
+    std::vector<std::unique_ptr<Object>> graveyard_;
+    Ref<SceneObject> mainCamera_;
+    float gameTime_ = 0;
+    int holdAwake_ = 0;
+};
+
+// Per-module state the engine resets and drives; defined beside each module.
+namespace internal {
+void ResetTime();
+void BeginFrameTime(double realDt);
+void BeginFixedStep();
+void EndFixedStep();
+void EndFrameTime();
+void ResetRandom();
+void ResetRoutines();
+void RunRoutines();
+void ResetSettings();
+SceneObject* InstantiateTemplate(std::string_view templateName, Transform* parent, bool dormant);
+}  // namespace internal
+
+}  // namespace arvex::platform
