@@ -197,9 +197,7 @@ struct BlockOptions {
     ParryType parryType = ParryType::None;
     float parryTiming = 0;
     ParryStunType parryStunType = ParryStunType::Fixed;
-    // With BlockStunPercentage this is a real percentage of the block stun: the readers take
-    // parryStunFrames / 100.0f, never the whole-number quotient that turns 50 % into nothing.
-    int parryStunFrames = 10;
+    int parryStunFrames = 10;  // Fixed: frames; BlockStunPercentage: percent of the block stun
     platform::AssetHandle<platform::Template> parryPrefab;
     float parryKillTime = 0;
     platform::AssetHandle<platform::AudioClip> parrySound;
@@ -212,6 +210,10 @@ struct BlockOptions {
     bool ignoreAppliedForceParry = false;
     Intensity blockPushForce = Intensity::None;
     std::vector<CommandInput> pushBlockButtons;
+
+    // The share of a hit's block stun that stuns a parried attacker under BlockStunPercentage.
+    // A real fraction: a whole-number quotient would turn every percentage below 100 into no stun.
+    float ParryStunFraction() const { return static_cast<float>(parryStunFrames) / 100.0f; }
 
     template <class V>
     void VisitFields(V& v) {

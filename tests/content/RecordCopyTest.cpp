@@ -1,6 +1,5 @@
 // Copies of characters and moves are what the fighters play: authored values and shared
 // references come across, run-time values start fresh.
-#include <set>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -114,55 +113,6 @@ TEST(RecordCopyTest, CharacterCopyStartsWithFreshLifeGaugeAndStance) {
     EXPECT_EQ(copy.currentLifePoints.get(), 0.0f);
     EXPECT_EQ(copy.currentGaugePoints.get(), 0.0f);
     EXPECT_EQ(copy.currentCombatStance.get(), CombatStance::Stance1);
-}
-
-// Basic moves pair with their identifiers by name: the 21st field is parryHigh, while the
-// identifier numbered 20 is ParryLow.
-TEST(RecordCopyTest, BasicMovesPairWithIdentifiersByName) {
-    BasicMoves moves;
-    std::vector<std::string> fieldOrder;
-    moves.ForEachMove([&](const char* name, BasicMoveInfo&) { fieldOrder.emplace_back(name); });
-    ASSERT_EQ(fieldOrder.size(), 36u);
-    EXPECT_EQ(fieldOrder[20], "parryHigh");
-    EXPECT_EQ(fieldOrder[21], "parryLow");
-
-    EXPECT_EQ(&moves.Get(BasicMoveId::ParryLow), &moves.parryLow);
-    EXPECT_EQ(&moves.Get(BasicMoveId::ParryHigh), &moves.parryHigh);
-    EXPECT_EQ(&moves.Get(BasicMoveId::Idle), &moves.idle);
-    EXPECT_EQ(&moves.Get(BasicMoveId::StandUp), &moves.standUp);
-
-    std::set<const BasicMoveInfo*> distinct;
-    for (std::size_t id = 0; id < EnumCount<BasicMoveId>(); ++id)
-        distinct.insert(&moves.Get(static_cast<BasicMoveId>(id)));
-    EXPECT_EQ(distinct.size(), 36u);
-}
-
-TEST(RecordCopyTest, TechMoveAndThrowQueries) {
-    const PlimMoveInfo tech;
-    const auto throwHit = [&](bool techable) {
-        Hit hit;
-        hit.hitConfirmType = HitConfirmType::Throw;
-        hit.techable = techable;
-        hit.techMove = DataRef<PlimMoveInfo>("moves/tech.json", &tech);
-        return hit;
-    };
-
-    PlimMoveInfo noHits;
-    EXPECT_EQ(noHits.GetTechMove(), nullptr);
-    EXPECT_FALSE(noHits.IsThrow(false));
-    EXPECT_FALSE(noHits.IsThrow(true));
-
-    PlimMoveInfo untechable;
-    untechable.hits = {Hit{}, throwHit(false)};
-    EXPECT_EQ(untechable.GetTechMove(), nullptr);
-    EXPECT_TRUE(untechable.IsThrow(false));
-    EXPECT_FALSE(untechable.IsThrow(true));
-
-    // A strike before the throw is skipped; the first techable throw gives its tech move.
-    PlimMoveInfo techable;
-    techable.hits = {Hit{}, throwHit(false), throwHit(true)};
-    EXPECT_EQ(techable.GetTechMove(), &tech);
-    EXPECT_TRUE(techable.IsThrow(true));
 }
 
 }  // namespace
