@@ -24,20 +24,18 @@ namespace arvex {
 
 // A value the game writes while it plays, never authored. Copying a record copies the authored
 // fields and restarts these, so every execution of a copied move or character starts fresh.
+// Moving keeps them: a record that moves (a list growing) is still the same record.
 template <class T>
 class RunTime {
 public:
     RunTime() = default;
     RunTime(const RunTime&) : value_{} {}
-    RunTime(RunTime&&) noexcept : value_{} {}
+    RunTime(RunTime&&) = default;
     RunTime& operator=(const RunTime&) {
         value_ = T{};
         return *this;
     }
-    RunTime& operator=(RunTime&&) noexcept {
-        value_ = T{};
-        return *this;
-    }
+    RunTime& operator=(RunTime&&) = default;
     RunTime& operator=(T value) {
         value_ = std::move(value);
         return *this;

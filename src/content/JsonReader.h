@@ -50,6 +50,15 @@ public:
 private:
     template <class T>
     void ReadRecord(const Json& json, T& record);
+    // A value read as a small record is kept only when all of it read well.
+    template <class T, class MakeFields>
+    void ReadWhole(const Json& json, T& value, MakeFields makeFields) {
+        T read = value;
+        auto fields = makeFields(read);
+        const int before = errors_;
+        ReadRecord(json, fields);
+        if (errors_ == before) value = read;
+    }
     template <class T>
     void ReadList(const Json& json, std::vector<T>& list);
     void ReadInt(const Json& json, auto& value);
@@ -84,16 +93,6 @@ private:
     int warnings_ = 0;
 };
 
-// Lets a glm vector be read as the record {x, y, z} it is written as.
-template <class Vector>
-struct VectorFields {
-    Vector& vector;
-    template <class V>
-    void VisitFields(V& v) {
-        for (glm::length_t i = 0; i < Vector::length(); ++i) v(kVectorAxes[i], vector[i]);
-    }
-};
-
 template <class Resolver>
 template <class T>
 void JsonReader<Resolver>::Read(const Json& json, T& value) {
@@ -110,11 +109,9 @@ void JsonReader<Resolver>::Read(const Json& json, T& value) {
         if (json.is_string()) value = json.get<std::string>();
         else WrongType("text", json);
     } else if constexpr (IsGlmVector<T>::value) {
-        T read = value;
-        VectorFields<T> fields{read};
-        const int before = errors_;
-        ReadRecord(json, fields);
-        if (errors_ == before) value = read;
+        ReadWhole(json, value, [](T& read) { return VectorFields<T>{read}; });
+    } else if constexpr (std::is_same_v<T, platform::Color>) {
+        ReadWhole(json, value, [](T& read) { return ColorFields{read}; });
     } else if constexpr (IsVector<T>::value) {
         ReadList(json, value);
     } else if constexpr (IsOptional<T>::value) {

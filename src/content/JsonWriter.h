@@ -16,6 +16,7 @@
 #include "content/Fields.h"
 #include "content/SharedReferences.h"
 #include "platform/AssetHandle.h"
+#include "platform/Color.h"
 
 namespace arvex {
 
@@ -45,6 +46,28 @@ template <glm::length_t L, glm::qualifier Q>
 struct IsGlmVector<glm::vec<L, float, Q>> : std::true_type {};
 
 inline constexpr const char* kVectorAxes[] = {"x", "y", "z", "w"};
+
+// Lets a glm vector be visited as the record {x, y, z} it is stored as.
+template <class Vector>
+struct VectorFields {
+    Vector& vector;
+    template <class V>
+    void VisitFields(V& v) {
+        for (glm::length_t i = 0; i < Vector::length(); ++i) v(kVectorAxes[i], vector[i]);
+    }
+};
+
+// The engine's colour, visited as {r, g, b, a}.
+struct ColorFields {
+    platform::Color& color;
+    template <class V>
+    void VisitFields(V& v) {
+        v("r", color.r);
+        v("g", color.g);
+        v("b", color.b);
+        v("a", color.a);
+    }
+};
 
 class JsonWriter {
 public:
@@ -82,9 +105,11 @@ Json JsonWriter::Write(const T& value) {
     } else if constexpr (std::is_same_v<T, std::string>) {
         return value;
     } else if constexpr (IsGlmVector<T>::value) {
-        Json object = Json::object();
-        for (glm::length_t i = 0; i < T::length(); ++i) object[kVectorAxes[i]] = FloatForJson(value[i]);
-        return object;
+        T copy = value;
+        return Write(VectorFields<T>{copy});
+    } else if constexpr (std::is_same_v<T, platform::Color>) {
+        platform::Color copy = value;
+        return Write(ColorFields{copy});
     } else if constexpr (IsVector<T>::value) {
         Json array = Json::array();
         for (const auto& element : value) array.push_back(Write(element));

@@ -2,7 +2,8 @@
 // A run-time choice that points into one of the configuration's own lists (the stage, the language,
 // a character, the difficulty). It owns nothing, is never authored, and a copied record starts with
 // nothing selected: a copy must not point into the lists of the record it was copied from.
-// The list it points into must not be resized while the choice is held.
+// Moving keeps the choice: a moved list keeps its elements where they are. The list it points into
+// must not be resized while the choice is held.
 
 namespace arvex {
 
@@ -15,6 +16,8 @@ public:
         chosen_ = nullptr;
         return *this;
     }
+    Selection(Selection&&) = default;
+    Selection& operator=(Selection&&) = default;
 
     void Select(const T* chosen) { chosen_ = chosen; }
     void Clear() { chosen_ = nullptr; }

@@ -1,23 +1,11 @@
 #pragma once
 // Plain value types of the records that glm does not give us.
+#include "platform/Color.h"
 
 namespace arvex {
 
-struct Color {
-    float r = 0;
-    float g = 0;
-    float b = 0;
-    float a = 0;
-
-    template <class V>
-    void VisitFields(V& v) {
-        v("r", r);
-        v("g", g);
-        v("b", b);
-        v("a", a);
-    }
-    friend bool operator==(const Color&, const Color&) = default;
-};
+// Colours are the engine's, so a tint authored in content goes to a material unchanged.
+using Color = platform::Color;
 
 struct Rect {
     float x = 0;
