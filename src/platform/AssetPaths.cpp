@@ -15,7 +15,8 @@ void SetError(std::string* error, std::string text) {
     if (error) *error = std::move(text);
 }
 
-// Splits on '/', folding "." and "x/.."; fails when ".." would climb above the start.
+// Splits on '/', dropping "." and empty parts. Any ".." is refused: content has no reason to
+// climb, and refusing it outright leaves no way around the root through a folded path.
 std::optional<std::string> Normalise(std::string_view name, std::string* error) {
     if (name.empty()) {
         SetError(error, "empty asset name");
@@ -32,12 +33,10 @@ std::optional<std::string> Normalise(std::string_view name, std::string* error) 
         if (end == std::string_view::npos) end = name.size();
         std::string part(name.substr(start, end - start));
         if (part == "..") {
-            if (parts.empty()) {
-                SetError(error, "asset name '" + std::string(name) + "' leaves the asset root");
-                return std::nullopt;
-            }
-            parts.pop_back();
-        } else if (!part.empty() && part != ".") {
+            SetError(error, "asset name '" + std::string(name) + "' leaves the asset root");
+            return std::nullopt;
+        }
+        if (!part.empty() && part != ".") {
             parts.push_back(std::move(part));
         }
         start = end + 1;

@@ -20,6 +20,7 @@ struct EngineState {
     bool quitRequested = false;
     bool quitSent = false;
     bool capWarned = false;
+    bool insideFrame = false;
     int fixedStepsLastFrame = 0;
     std::vector<BoundCall<void(float)>> animationAdvances;
     std::vector<BoundAction> postAnimation;
@@ -132,6 +133,7 @@ void Engine::RunFrame(double realDt) {
     if (!(realDt >= 0)) realDt = 0;
     World& world = World::Get();
     Backend& out = backend();
+    state.insideFrame = true;
     internal::BeginFrameTime(realDt);
     out.PumpEvents();
     if (out.QuitRequested()) Quit();
@@ -150,6 +152,7 @@ void Engine::RunFrame(double realDt) {
     out.Present();
     world.EndOfFrame(Time::time());
     internal::EndFrameTime();
+    state.insideFrame = false;
     if (state.quitRequested && !state.quitSent) {
         state.quitSent = true;
         world.RunPhase(World::Phase::OnApplicationQuit);
@@ -201,6 +204,10 @@ void Engine::AddPostAnimation(BoundAction callback) { state.postAnimation.push_b
 void Engine::RemovePostAnimation(const BoundAction& callback) {
     std::erase_if(state.postAnimation, [&](const auto& a) { return a == callback; });
 }
+
+namespace internal {
+bool InsideFrame() { return state.insideFrame; }
+}  // namespace internal
 
 int Engine::fixedStepsLastFrame() { return state.fixedStepsLastFrame; }
 

@@ -44,7 +44,7 @@ bool OwnerGone(const Running& r) {
 
 void Await(Running& r, Wait wait) {
     r.wait = std::move(wait);
-    r.sinceFrame = Time::frameCount();
+    r.sinceFrame = Time::frameCount() - (internal::InsideFrame() ? 0 : 1);
     r.sinceTime = Time::time();
     r.sinceReal = Time::realtimeSinceStartup();
 }

@@ -69,6 +69,8 @@ void BeginFrameTime(double realDt);
 void BeginFixedStep();
 void EndFixedStep();
 void EndFrameTime();
+// Between frames (set-up code, tests), a wait for the next frame counts from the coming one.
+bool InsideFrame();
 void ResetRandom();
 void ResetRoutines();
 void RunRoutines();
