@@ -77,7 +77,8 @@ private:
     }
     void Error(const std::string& problem) {
         ++errors_;
-        platform::Log::Error(file_ + ": " + Path() + ": " + problem);
+        const std::string path = Path();
+        platform::Log::Error(file_ + ": " + (path.empty() ? "" : path + ": ") + problem);
     }
     void WrongType(const char* expected, const Json& json) {
         Error(std::string("expected ") + expected + ", got " + DescribeJson(json));
@@ -182,8 +183,11 @@ void JsonReader<Resolver>::ReadList(const Json& json, std::vector<T>& list) {
     for (std::size_t i = 0; i < json.size(); ++i) {
         path_.push_back("[" + std::to_string(i) + "]");
         T element{};
+        const int before = errors_;
         Read(json[i], element);
-        list.push_back(std::move(element));
+        // A bad record keeps its good fields; a bad plain value is dropped, since its default
+        // (Foward in a command, 0 in a stage list) would be a different, wrong entry.
+        if (HasFields<T> || IsVector<T>::value || errors_ == before) list.push_back(std::move(element));
         path_.pop_back();
     }
 }
