@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "EngineFixture.h"
+#include "platform/Log.h"
+#include "platform/Settings.h"
+#include "support/Fixtures.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::LogLevel;
+using platform::Settings;
+
+std::string ReadAll(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+void WriteAll(const std::filesystem::path& file, const std::string& text) { std::ofstream(file) << text; }
+
+class SettingsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        file_ = ScratchDir() / "config" / "settings.json";
+        Settings::SetFile(file_);
+    }
+    // A fresh process reading the same file.
+    void Reopen() {
+        platform::Engine::Reset();
+        Settings::SetFile(file_);
+    }
+    std::filesystem::path file_;
+};
+
+TEST_F(SettingsTest, ValuesSurviveASaveAndAFreshStart) {
+    Settings::SetInt("MusicEnabled", 0);
+    Settings::SetFloat("MusicVolume", 0.25f);
+    Settings::SetFloat("SoundsVolume", 1.0f);
+    Settings::SetString("UCSM", "Ryo\nKen");
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("MusicEnabled", 1), 0);
+    EXPECT_EQ(Settings::GetFloat("MusicVolume", 1), 0.25f);
+    EXPECT_EQ(Settings::GetFloat("SoundsVolume", 0), 1.0f) << "a whole float stays a float";
+    EXPECT_EQ(Settings::GetString("UCSM"), "Ryo\nKen");
+    EXPECT_EQ(Settings::GetInt("DifficultyLevel", 7), 7);
+    // Another type reads as the default.
+    EXPECT_EQ(Settings::GetFloat("MusicEnabled", 0.5f), 0.5f);
+    EXPECT_EQ(Settings::GetInt("UCSM", -1), -1);
+}
+
+TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsLoggedWithDefaults) {
+    {
+        platform::Log::Capture log;
+        EXPECT_EQ(Settings::GetInt("MusicEnabled", 1), 1);
+        EXPECT_TRUE(log.Entries().empty());
+    }
+    std::filesystem::create_directories(file_.parent_path());
+    for (const char* corrupt : {"{\"MusicEnabled\": 0", "[1, 2]", "\x01\x02garbage"}) {
+        WriteAll(file_, corrupt);
+        Reopen();
+        platform::Log::Capture log;
+        EXPECT_EQ(Settings::GetInt("MusicEnabled", 1), 1) << corrupt;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, file_.string())) << corrupt;
+    }
+}
+
+TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
+    Settings::SetInt("MusicEnabled", 1);
+    ASSERT_TRUE(Settings::Save());
+    const std::string saved = ReadAll(file_);
+
+    // A crash before the rename leaves a stale temporary; it is neither read nor in the way.
+    auto temporary = file_;
+    temporary += ".tmp";
+    WriteAll(temporary, "{\"MusicEnabled\": 0, \"half");
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("MusicEnabled", 7), 1);
+    Settings::SetInt("SoundsEnabled", 0);
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_FALSE(std::filesystem::exists(temporary));
+
+    // The temporary cannot be written: Save reports it and the old file stays as it was.
+    const std::string before = ReadAll(file_);
+    std::filesystem::create_directory(temporary);
+    Settings::SetInt("MusicEnabled", 0);
+    platform::Log::Capture log;
+    EXPECT_FALSE(Settings::Save());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "settings not saved"));
+    EXPECT_EQ(ReadAll(file_), before);
+    EXPECT_NE(before, saved);
+}
+
+TEST_F(SettingsTest, TheDefaultFileFollowsTheConfigHome) {
+    const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
+    const std::string restore = oldConfig ? oldConfig : "";
+    setenv("XDG_CONFIG_HOME", "/tmp/arvex-config", 1);
+    EXPECT_EQ(Settings::DefaultFile(), std::filesystem::path("/tmp/arvex-config/arvex/settings.json"));
+    setenv("XDG_CONFIG_HOME", "", 1);
+    EXPECT_EQ(Settings::DefaultFile().filename(), "settings.json");
+    EXPECT_EQ(Settings::DefaultFile().parent_path().parent_path().filename(), ".config");
+    if (oldConfig) setenv("XDG_CONFIG_HOME", restore.c_str(), 1);
+    else unsetenv("XDG_CONFIG_HOME");
+}
+
+}  // namespace
+}  // namespace arvex::test
