@@ -222,8 +222,11 @@ void JsonReader<Resolver>::ReadEnum(const Json& json, E& value) {
         if (const auto member = EnumFromName<E>(name)) value = *member;
         else Error("unknown " + type + " member \"" + name + "\"");
     } else if (json.is_number_integer()) {
-        const auto number = json.is_number_unsigned() ? std::numeric_limits<std::int64_t>::max()
-                                                      : json.get<std::int64_t>();
+        // The parser keeps every positive integer unsigned; one past int64 names no member either.
+        const auto number = json.is_number_unsigned()
+                                ? static_cast<std::int64_t>(std::min<std::uint64_t>(
+                                      json.get<std::uint64_t>(), std::numeric_limits<std::int64_t>::max()))
+                                : json.get<std::int64_t>();
         if (const auto member = EnumFromNumber<E>(number)) value = *member;
         else Error(json.dump() + " is not a " + type + " number");
     } else {
