@@ -61,13 +61,14 @@ std::vector<ClipSpec> Cinematics() {
 }
 
 std::vector<ClipSpec> StandingAttacks() {
+    // The lead hook turns the body to the right, swinging the left shoulder forward.
     const Pose hookWindUp = With(Stance(), {
-        {"hips", {0, -35, 0}}, {"chest", {4, -15, 0}},
+        {"hips", {0, 0, 0}}, {"chest", {4, 15, 0}}, {"neck", {0, -5, 0}}, {"head", {-8, -10, 0}},
         {"leftUpperArm", {-20, 0, 80}}, {"leftForearm", {-90, 0, 0}},
     });
     const Pose hookReach = With(Stance(), {
-        {"hips", {0, 5, 0}}, {"chest", {8, 25, 0}}, {"neck", {0, -10, 0}}, {"head", {-8, -10, 0}},
-        {"leftUpperArm", {-15, 40, 85}}, {"leftForearm", {-95, 0, 0}},
+        {"hips", {0, -25, 0}}, {"chest", {8, -15, 0}}, {"neck", {0, 20, 0}}, {"head", {-8, 20, 0}},
+        {"leftUpperArm", {-15, 0, 85}}, {"leftForearm", {-95, 0, 0}},
     });
     const Pose chamberFront = With(Stance(), {{"leftThigh", {-75, 0, 6}}, {"leftShin", {90, 0, 0}}});
     const Pose frontSnap = With(Stance(), {
@@ -162,11 +163,11 @@ std::vector<ClipSpec> AirAttacks() {
     });
     const Pose hammerDown = With(Tuck(), {
         {"spine", {25, 0, 0}}, {"chest", {10, 0, 0}},
-        {"leftUpperArm", {-60, 15, 5}}, {"leftForearm", {-10, 0, 0}},
-        {"rightUpperArm", {-60, -15, -5}}, {"rightForearm", {-10, 0, 0}},
+        {"leftUpperArm", {-125, 15, 5}}, {"leftForearm", {0, 0, 0}},
+        {"rightUpperArm", {-125, -15, -5}}, {"rightForearm", {0, 0, 0}},
     });
-    const Pose downPunch = With(RearArmOut(Tuck()), {{"spine", {20, 0, 0}}, {"rightUpperArm", {-60, -15, 0}}});
-    const Pose knee = With(Tuck(), {{"leftThigh", {-100, 0, 6}}, {"leftShin", {120, 0, 0}}, {"rightThigh", {-20, 0, -6}},
+    const Pose downPunch = With(RearArmOut(Tuck()), {{"spine", {20, 0, 0}}, {"rightUpperArm", {-75, -15, 0}}});
+    const Pose knee = With(Tuck(), {{"leftThigh", {-92, 0, 6}}, {"leftShin", {120, 0, 0}}, {"rightThigh", {-20, 0, -6}},
                                     {"rightShin", {60, 0, 0}}});
     const Pose airFront = With(Tuck(), {
         {"spine", {-10, 0, 0}}, {"rightThigh", {-85, 0, -4}}, {"rightShin", {5, 0, 0}}, {"rightFoot", {25, 0, 0}},
