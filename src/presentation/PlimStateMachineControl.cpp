@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/Time.h"
 
 namespace arvex {
