@@ -119,6 +119,7 @@ void Engine::Reset() {
     internal::ResetRandom();
     internal::ResetRoutines();
     internal::ResetSettings();
+    internal::BeginGuiPass();
     Templates::ClearCache();
     for (auto& hook : ResetHooks()) hook();
 }
@@ -148,6 +149,7 @@ void Engine::RunFrame(double realDt) {
     world.RunPhase(World::Phase::LateUpdate);
     out.BeginFrame();
     world.RunPendingStarts();
+    internal::BeginGuiPass();
     world.RunPhase(World::Phase::OnGUI);
     out.Present();
     world.EndOfFrame(Time::time());

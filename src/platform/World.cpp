@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/Gui.h"
 #include "platform/Log.h"
 #include "platform/Routine.h"
 
@@ -125,7 +126,11 @@ void World::RunPhase(Phase phase) {
             case Phase::FixedUpdate: component->FixedUpdate(); break;
             case Phase::Update: component->Update(); break;
             case Phase::LateUpdate: component->LateUpdate(); break;
-            case Phase::OnGUI: component->OnGUI(); break;
+            case Phase::OnGUI:
+                // Depth belongs to the component drawing, as each overlay sets its own.
+                Gui::SetDepth(0);
+                component->OnGUI();
+                break;
             case Phase::OnApplicationQuit: break;
         }
     }

@@ -75,6 +75,7 @@ void ResetRandom();
 void ResetRoutines();
 void RunRoutines();
 void ResetSettings();
+void BeginGuiPass();
 SceneObject* InstantiateTemplate(std::string_view templateName, Transform* parent, bool dormant);
 }  // namespace internal
 
