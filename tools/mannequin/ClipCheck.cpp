@@ -1,7 +1,5 @@
 #include "ClipCheck.h"
 
-#include <glm/gtx/norm.hpp>
-
 #include <cmath>
 #include <set>
 
@@ -13,7 +11,8 @@ bool SamePose(const Pose& a, const Pose& b) {
     for (int bone = 0; bone < kBoneCount; ++bone) {
         if (std::abs(glm::dot(Rotation(a.joints[bone]), Rotation(b.joints[bone]))) < 1.0 - 1e-9) return false;
     }
-    return glm::length2(HipsTranslation(a) - HipsTranslation(b)) < 1e-12;
+    const glm::dvec3 apart = HipsTranslation(a) - HipsTranslation(b);
+    return glm::dot(apart, apart) < 1e-12;
 }
 
 }  // namespace
