@@ -10,6 +10,11 @@ MonotonicClock::MonotonicClock() : last_(std::chrono::steady_clock::now()) {}
 
 double MonotonicClock::NextFrameDelta() {
     auto now = std::chrono::steady_clock::now();
+    if (!started_) {
+        started_ = true;
+        last_ = now;
+        return 0;
+    }
     double seconds = std::chrono::duration<double>(now - last_).count();
     last_ = now;
     return seconds > 0 ? seconds : 0;

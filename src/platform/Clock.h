@@ -8,7 +8,7 @@ namespace arvex::platform {
 class Clock {
 public:
     virtual ~Clock() = default;
-    // Real seconds since the previous call (the first call: since construction).
+    // Real seconds since the previous call; 0 for the first, so start-up time is not played back as steps.
     virtual double NextFrameDelta() = 0;
     // Waits out the rest of a frame lasting `seconds` (0: no wait).
     virtual void Pace(double seconds) = 0;
@@ -22,6 +22,7 @@ public:
 
 private:
     std::chrono::steady_clock::time_point last_;
+    bool started_ = false;
 };
 
 // Each frame lasts exactly Time::fixedDeltaTime() as it stands when sampled.
