@@ -16,6 +16,18 @@ std::map<std::string, std::shared_ptr<const ModelAsset>, std::less<>>& Models() 
     return models;
 }
 
+std::map<std::string, std::shared_ptr<Avatar>, std::less<>>& Avatars() {
+    static std::map<std::string, std::shared_ptr<Avatar>, std::less<>> avatars;
+    return avatars;
+}
+
+template <class T, class Load>
+bool FillHandle(const AssetHandle<T>& handle, Load load) {
+    if (handle.empty()) return false;
+    if (!handle.get()) handle.Fill(load(handle.name()));
+    return handle.get() != nullptr;
+}
+
 }  // namespace
 
 std::shared_ptr<const ModelAsset> LoadModel(std::string_view assetName) {
@@ -49,13 +61,21 @@ std::shared_ptr<AnimationClip> LoadClip(std::string_view assetName) {
     return nullptr;
 }
 
-bool Fill(const AssetHandle<AnimationClip>& handle) {
-    if (handle.empty()) return false;
-    if (handle.get()) return true;
-    handle.Fill(LoadClip(handle.name()));
-    return handle.get() != nullptr;
+std::shared_ptr<Avatar> LoadAvatar(std::string_view assetName) {
+    auto& avatars = Avatars();
+    if (auto found = avatars.find(assetName); found != avatars.end()) return found->second;
+    auto model = LoadModel(assetName);
+    auto avatar = model ? std::make_shared<Avatar>(*model) : nullptr;
+    avatars.emplace(std::string(assetName), avatar);
+    return avatar;
 }
 
-void Clear() { Models().clear(); }
+bool Fill(const AssetHandle<AnimationClip>& handle) { return FillHandle(handle, LoadClip); }
+bool Fill(const AssetHandle<Avatar>& handle) { return FillHandle(handle, LoadAvatar); }
+
+void Clear() {
+    Avatars().clear();
+    Models().clear();
+}
 
 }  // namespace arvex::platform::AnimationAssets

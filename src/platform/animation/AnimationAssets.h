@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/AssetHandle.h"
+#include "platform/animation/Avatar.h"
 #include "platform/animation/ModelAsset.h"
 
 namespace arvex::platform::AnimationAssets {
@@ -13,8 +14,12 @@ namespace arvex::platform::AnimationAssets {
 std::shared_ptr<const ModelAsset> LoadModel(std::string_view assetName);
 std::shared_ptr<AnimationClip> LoadClip(std::string_view assetName);
 
-// Loads the clip a content record names into its handle; false when nothing could be loaded.
+// The avatar of a model file ("models/mannequin.glb"), shared like the model.
+std::shared_ptr<Avatar> LoadAvatar(std::string_view assetName);
+
+// Loads what a content record names into its handle; false when nothing could be loaded.
 bool Fill(const AssetHandle<AnimationClip>& handle);
+bool Fill(const AssetHandle<Avatar>& handle);
 
 // Forgets every loaded model (a fresh engine, or a test with another asset root).
 void Clear();

@@ -6,6 +6,8 @@
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Model.h"
 
 namespace arvex::platform {
 namespace {
@@ -28,6 +30,11 @@ void Animator::AdvanceByEngine(float deltaTime) {
 
 void Animator::ReapplyPose() {
     if (gameObject() && gameObject()->activeInHierarchy()) Apply();
+}
+
+void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar) {
+    avatar_ = std::move(avatar);
+    bound_ = false;
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorOverrideController> controller) {
@@ -115,12 +122,17 @@ bool Animator::IsInTransition(int) const { return next_.has_value(); }
 void Animator::Rebind() {
     std::vector<Transform*> bones;
     CollectBones(*transform(), bones);
+    std::shared_ptr<const Avatar> restSource = avatar_;
+    if (!restSource)
+        if (const Model* model = gameObject()->GetComponentInParent<Model>(); model && model->asset())
+            restSource = AnimationAssets::LoadAvatar(model->model);
     std::vector<std::string> names;
     std::vector<Trs> rest;
     bones_.clear();
     for (Transform* bone : bones) {
         names.push_back(bone->gameObject()->name);
-        rest.push_back(Trs{bone->localPosition(), bone->localRotation(), bone->localScale()});
+        const Trs* authored = restSource && bone != transform() ? restSource->RestPoseOf(names.back()) : nullptr;
+        rest.push_back(authored ? *authored : Trs{bone->localPosition(), bone->localRotation(), bone->localScale()});
         bones_.emplace_back(bone);
     }
     skeleton_ = Skeleton(std::move(names), std::move(rest));

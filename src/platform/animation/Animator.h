@@ -16,6 +16,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/animation/AnimatorController.h"
+#include "platform/animation/Avatar.h"
 #include "platform/animation/Skeleton.h"
 
 namespace arvex::platform {
@@ -24,6 +25,11 @@ class Animator : public Component {
 public:
     float speed = 1.0f;            // >= 0: the players pass magnitudes
     bool applyRootMotion = false;  // a clip's channel on the animated object itself moves it
+
+    // The rest pose for bones no clip animates; without one, that of the model file the object
+    // (or a parent) was built from, else the bones' poses when first evaluated.
+    void SetAvatar(std::shared_ptr<const Avatar> avatar);
+    const std::shared_ptr<const Avatar>& avatar() const { return avatar_; }
 
     // Assigning resets the machine: no state plays until the next Play or CrossFade.
     void SetController(std::shared_ptr<const AnimatorOverrideController> controller);
@@ -81,6 +87,7 @@ private:
     bool Accepts(std::string_view state, int layer) const;
 
     std::shared_ptr<const AnimatorOverrideController> controller_;
+    std::shared_ptr<const Avatar> avatar_;
     std::optional<Playback> current_;
     std::optional<Playback> next_;
     float fadeElapsed_ = 0.0f;

@@ -134,6 +134,28 @@ TEST_F(AnimatorScene, SampleClipDrivesTheUnnamedJointOfTheSimpleSkin) {
     EXPECT_NEAR(animator->GetCurrentAnimatorStateInfo().normalizedTime, 1.75f / 5.5f, 1e-5f);
 }
 
+TEST_F(AnimatorScene, UnanimatedBonesReturnToTheModelFilesRestPose) {
+    SceneObject* skin = InstantiateModel("SimpleSkin.gltf");
+    Transform* upper = FindTransform(skin->transform(), "node1");
+    upper->SetLocalPosition({5, 5, 5});  // left behind by the animator of an earlier stance
+    auto* animator = skin->AddComponent<Animator>();
+    auto clip = AnimationAssets::LoadClip("SimpleSkin.gltf#0");  // drives node2 only
+    animator->SetController(Override("controller1", clip, clip));
+    animator->Play("State2");
+    EXPECT_EQ(upper->localPosition(), glm::vec3(0, 1, 0));
+
+    // An avatar given by the character overrides the file the object was built from.
+    const AssetHandle<Avatar> avatar("SimpleSkin.gltf");
+    ASSERT_TRUE(AnimationAssets::Fill(avatar));
+    ASSERT_TRUE(avatar.get()->RestPoseOf("node1"));
+    EXPECT_FALSE(avatar.get()->RestPoseOf("hips"));
+    auto shifted = std::make_shared<ModelAsset>(*AnimationAssets::LoadModel("SimpleSkin.gltf"));
+    shifted->nodes[1].local.position = {0, 3, 0};
+    animator->SetAvatar(std::make_shared<Avatar>(*shifted));
+    animator->Update(0.0f);
+    EXPECT_EQ(upper->localPosition(), glm::vec3(0, 3, 0));
+}
+
 TEST_F(AnimatorScene, CrossFadeWeightsAreLinearOverLengthsOfTheFadedState) {
     SceneObject* figure = Figure();
     auto* animator = figure->AddComponent<Animator>();
