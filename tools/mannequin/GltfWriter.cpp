@@ -56,7 +56,7 @@ public:
     }
 
     template <typename T>
-    int AddVertexAttribute(const std::vector<T>& values, int componentType, int type, size_t count,
+    int AddArray(const std::vector<T>& values, int componentType, int type, size_t count,
                            int target, std::vector<double> min = {}, std::vector<double> max = {}) {
         const int view = AddView(values.data(), values.size() * sizeof(T), target);
         return AddAccessor(view, 0, componentType, type, count, std::move(min), std::move(max));
@@ -113,7 +113,7 @@ void AddSkin(ModelBuilder& builder) {
     skin.name = "mannequin";
     skin.skeleton = kFirstBoneNode;
     for (int i = 0; i < kBoneCount; ++i) skin.joints.push_back(kFirstBoneNode + i);
-    skin.inverseBindMatrices = builder.AddVertexAttribute(inverseBinds, TINYGLTF_COMPONENT_TYPE_FLOAT,
+    skin.inverseBindMatrices = builder.AddArray(inverseBinds, TINYGLTF_COMPONENT_TYPE_FLOAT,
                                                           TINYGLTF_TYPE_MAT4, kBoneCount, 0);
     builder.model.skins.push_back(skin);
 }
@@ -133,17 +133,17 @@ void AddBody(ModelBuilder& builder) {
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = 0;
-    primitive.attributes["POSITION"] = builder.AddVertexAttribute(
+    primitive.attributes["POSITION"] = builder.AddArray(
         positions, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, vertices, TINYGLTF_TARGET_ARRAY_BUFFER,
         AsStored({low.x, low.y, low.z}), AsStored({high.x, high.y, high.z}));
-    primitive.attributes["NORMAL"] = builder.AddVertexAttribute(
+    primitive.attributes["NORMAL"] = builder.AddArray(
         normals, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, vertices, TINYGLTF_TARGET_ARRAY_BUFFER);
-    primitive.attributes["JOINTS_0"] = builder.AddVertexAttribute(
+    primitive.attributes["JOINTS_0"] = builder.AddArray(
         mesh.joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, vertices,
         TINYGLTF_TARGET_ARRAY_BUFFER);
-    primitive.attributes["WEIGHTS_0"] = builder.AddVertexAttribute(
+    primitive.attributes["WEIGHTS_0"] = builder.AddArray(
         mesh.weights, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC4, vertices, TINYGLTF_TARGET_ARRAY_BUFFER);
-    primitive.indices = builder.AddVertexAttribute(mesh.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
+    primitive.indices = builder.AddArray(mesh.indices, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT,
                                                    TINYGLTF_TYPE_SCALAR, mesh.indices.size(),
                                                    TINYGLTF_TARGET_ELEMENT_ARRAY_BUFFER);
 
