@@ -155,7 +155,5 @@ int main(int argc, char** argv) {
     }
     // Nothing may outlive the backend that draws it.
     Engine::Reset();
-    Engine::SetBackend(nullptr);
-    Engine::SetClock(nullptr);
     return status;
 }

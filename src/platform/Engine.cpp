@@ -110,11 +110,7 @@ void Engine::Reset() {
         std::lock_guard lock(PostedMutex());
         Posted().clear();
     }
-    Backend* backend = state.backend;
-    Clock* clock = state.clock;
     state = EngineState{};
-    state.backend = backend;
-    state.clock = clock;
     internal::ResetTime();
     internal::ResetRandom();
     internal::ResetRoutines();

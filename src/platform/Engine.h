@@ -29,7 +29,8 @@ public:
     static constexpr int kMaxFixedStepsPerFrame = 8;
 
     // Back to a fresh process: empty scene, default time, seed 0, no cached templates, settings
-    // unloaded at the default file, no posted work or hooks; then every reset hook runs.
+    // unloaded at the default file, the built-in headless backend and virtual clock, no posted work
+    // or animation callbacks; then every reset hook runs.
     static void Reset();
     // Static state elsewhere (the match manager's) joins Reset. Hooks stay registered.
     static void AddResetHook(std::function<void()> hook);

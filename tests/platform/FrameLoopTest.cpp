@@ -156,6 +156,26 @@ TEST_F(EngineTest, DestroyedObjectsLiveToTheEndOfTheFrame) {
     EXPECT_EQ(Scene::Roots().size(), 1u);
 }
 
+TEST_F(EngineTest, TheMainCameraOutlivesTheTreeItWasParentedUnder) {
+    SceneObject* game = Scene::CreateObject("Game");
+    SceneObject* rig = Scene::CreateObject("Camera Parent", &game->transform());
+    rig->transform().SetLocalPosition({0, 2, 0});
+    SceneObject* camera = Scene::CreateObject("Main Camera");
+    camera->transform().SetParent(&rig->transform(), false);
+    Scene::SetMainCamera(camera);
+    Ref<SceneObject> handle = camera;
+    platform::Log::Capture log;
+    Scene::Destroy(game);
+    Frame();
+    ASSERT_NE(handle, nullptr);
+    EXPECT_EQ(handle->transform().parent(), nullptr);
+    EXPECT_EQ(handle->transform().position(), glm::vec3(0, 2, 0)) << "handed to the root where it stood";
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Warning, "Main Camera"));
+    Scene::Destroy(camera);
+    Frame();
+    EXPECT_EQ(Scene::mainCamera(), nullptr) << "destroyed itself, it goes";
+}
+
 TEST_F(EngineTest, RemoveNowTakesAComponentOffAtOnce) {
     SceneObject* object = Scene::CreateObject("Fighter");
     auto* tracer = object->AddComponent<Tracer>();
