@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/AssetPaths.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 
 namespace arvex::platform::AnimationAssets {
@@ -20,6 +21,9 @@ std::map<std::string, std::shared_ptr<Avatar>, std::less<>>& Avatars() {
     static std::map<std::string, std::shared_ptr<Avatar>, std::less<>> avatars;
     return avatars;
 }
+
+// A fresh engine reads its files again (tests switch asset roots between runs).
+[[maybe_unused]] const bool joinedEngineReset = (Engine::AddResetHook([] { Clear(); }), true);
 
 template <class T, class Load>
 bool FillHandle(const AssetHandle<T>& handle, Load load) {

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/Engine.h"
+#include "platform/FieldVisitor.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/animation/AnimationAssets.h"
@@ -22,6 +23,11 @@ void CollectBones(Transform& at, std::vector<Transform*>& bones) {
 void Animator::Awake() {
     Engine::AddAnimationAdvance(BoundCall<void(float)>::Bind(this, &Animator::AdvanceByEngine));
     Engine::AddPostAnimation(BoundAction::Bind(this, &Animator::ReapplyPose));
+}
+
+void Animator::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("speed", speed);
+    visitor.Field("applyRootMotion", applyRootMotion);
 }
 
 void Animator::AdvanceByEngine(float deltaTime) {

@@ -67,6 +67,8 @@ public:
     // Takes the bones below the object again (done on the first evaluation).
     void Rebind();
 
+    void VisitFields(FieldVisitor& visitor) override;
+
 protected:
     void Awake() override;
 

@@ -1,6 +1,8 @@
 // The state-machine animator and glTF models in a running (headless) scene.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "platform/AssetPaths.h"
@@ -8,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/animation/AnimationAssets.h"
+#include "platform/animation/AnimationTypes.h"
 #include "platform/animation/Animator.h"
 #include "platform/animation/Model.h"
 #include "support/Fixtures.h"
@@ -104,6 +107,26 @@ TEST_F(AnimatorScene, ModelsBecomeObjectTreesWithBindableSkins) {
         for (int c = 0; c < 4; ++c) EXPECT_NEAR(glm::distance(joint[c], glm::mat4(1.0f)[c]), 0.0f, 1e-5f);
 
     EXPECT_FALSE(InstantiateModel("absent.glb"));
+}
+
+TEST_F(AnimatorScene, TemplatesBuildModelsAndAnimatorsByClassName) {
+    RegisterAnimationTypes();
+    const auto root = test::ScratchDir();
+    std::filesystem::copy_file(test::SharedDir() / "gltf-samples" / "SimpleSkin.gltf", root / "SimpleSkin.gltf");
+    std::ofstream(root / "fighter.json") << R"({"name": "Kaito", "components": [
+        {"class": "Model", "fields": {"model": "SimpleSkin.gltf"}},
+        {"class": "Animator", "fields": {"speed": 2, "applyRootMotion": true}}]})";
+    AssetPaths::SetRoot(root);
+
+    SceneObject* fighter = Scene::Instantiate("fighter.json");
+    ASSERT_TRUE(fighter);
+    EXPECT_EQ(fighter->name, "Kaito");
+    ASSERT_EQ(fighter->transform().childCount(), 2u);
+    EXPECT_EQ(fighter->transform().GetChild(1)->GetChild(0)->gameObject()->name, "node2");
+    auto* animator = fighter->GetComponent<Animator>();
+    ASSERT_TRUE(animator);
+    EXPECT_FLOAT_EQ(animator->speed, 2.0f);
+    EXPECT_TRUE(animator->applyRootMotion);
 }
 
 TEST_F(AnimatorScene, FindTransformTriesExporterPrefixesFirst) {
