@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "content/CharacterRecords.h"
+#include "content/DataAssetCache.h"
 #include "content/GlobalInfo.h"
 #include "content/HitRecords.h"
 #include "content/MoveRecords.h"
@@ -21,11 +22,20 @@ namespace {
 struct GoldenCase {
     const char* name;
     std::function<Json()> writeDefault;
+    std::function<Json(const Json&)> readAndWrite;  // the golden file read into a record, written again
 };
 
 template <class T>
 GoldenCase Golden(const char* name) {
-    return {name, [] { return ToJson(T{}); }};
+    return {name, [] { return ToJson(T{}); },
+            [name](const Json& golden) {
+                DataAssetCache assets;
+                T record;
+                JsonReader<DataAssetCache> reader(name, assets);
+                reader.Read(golden, record);
+                EXPECT_EQ(reader.errorCount() + reader.warningCount(), 0) << name;
+                return ToJson(record);
+            }};
 }
 
 const GoldenCase kRecords[] = {
@@ -84,6 +94,22 @@ const GoldenCase kRecords[] = {
     Golden<Projectile>("Projectile"),
 };
 
+// Every flag flipped and every number moved by one: a field the reader skips, or writes under
+// another key, no longer matches.
+Json Perturbed(const Json& value) {
+    if (value.is_boolean()) return !value.get<bool>();
+    if (value.is_number_integer()) return value.get<std::int64_t>() + 1;
+    if (value.is_number()) return value.get<double>() + 1;
+    Json changed = value;
+    if (value.is_object())
+        for (auto& item : changed.items()) item.value() = Perturbed(item.value());
+    if (value.is_array())
+        for (auto& element : changed) element = Perturbed(element);
+    return changed;
+}
+
+// Each golden file also reads back into its record without a complaint and writes out unchanged,
+// so every field of every record is both read and written under its own key.
 TEST(GoldenDefaults, EveryNewRecordHoldsTheDefaultsOfItsTable) {
     for (const auto& record : kRecords) {
         const auto file = test::FixturesDir() / "golden" / (std::string(record.name) + ".json");
@@ -93,6 +119,11 @@ TEST(GoldenDefaults, EveryNewRecordHoldsTheDefaultsOfItsTable) {
         ASSERT_FALSE(golden.is_discarded()) << file;
         for (const auto& difference : JsonDifferences(golden, record.writeDefault()))
             ADD_FAILURE() << record.name << "." << difference;
+        for (const auto& difference : JsonDifferences(golden, record.readAndWrite(golden)))
+            ADD_FAILURE() << record.name << " read back: " << difference;
+        const Json changed = Perturbed(golden);
+        for (const auto& difference : JsonDifferences(changed, record.readAndWrite(changed)))
+            ADD_FAILURE() << record.name << " with every value changed: " << difference;
     }
 }
 
