@@ -27,6 +27,12 @@ using platform::Log::Info;
 
 void PlimArvex::ResetState() { state = PlimArvexState{}; }
 
+namespace {
+// Tests reset the engine between cases; the manager's static state goes back to a fresh process's
+// with it, whichever test runs first.
+[[maybe_unused]] const bool joinedEngineReset = (platform::Engine::AddResetHook(&PlimArvex::ResetState), true);
+}  // namespace
+
 // ---- Seats, fighters, characters and stage ----
 
 PlimArvexController* PlimArvex::GetPlayer1Controller() { return p1Controller.get(); }

@@ -2,12 +2,21 @@
 
 #include <algorithm>
 
+#include "platform/Engine.h"
+
 namespace arvex::platform {
 namespace {
 std::unique_ptr<AudioDevice>& Installed() {
     static std::unique_ptr<AudioDevice> device = std::make_unique<RecordingAudioDevice>();
     return device;
 }
+// A reset engine forgets what it loaded and, headless, what it would have played.
+[[maybe_unused]] const bool joinedEngineReset = (Engine::AddResetHook([] {
+                                                     AudioClip::ClearCache();
+                                                     if (auto* recording = dynamic_cast<RecordingAudioDevice*>(Installed().get()))
+                                                         *recording = RecordingAudioDevice{};
+                                                 }),
+                                                 true);
 }  // namespace
 
 AudioDevice& AudioDevice::Current() { return *Installed(); }

@@ -1,0 +1,66 @@
+#include "support/game/GameHarness.h"
+
+#include "input/PlimArvexController.h"
+#include "match/FirstScene.h"
+#include "platform/AssetPaths.h"
+#include "platform/Engine.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "support/Fixtures.h"
+
+namespace arvex::test {
+
+InputSample ScriptedInput::ReadInput(const InputReferences* reference) {
+    const auto found = held_.find(reference);
+    return found == held_.end() ? InputSample::empty : found->second;
+}
+
+GameHarness::GameHarness() : GameHarness(FixturesDir()) {}
+
+GameHarness::GameHarness(const std::filesystem::path& assetRoot) {
+    platform::Engine::Reset();
+    platform::AssetPaths::SetRoot(assetRoot);
+    settingsFile_ = ScratchDir() / "settings.json";
+    platform::Settings::SetFile(settingsFile_);
+    trace_ = std::make_unique<EventTrace>(eventText_);
+}
+
+GameHarness::~GameHarness() {
+    trace_.reset();
+    platform::Engine::Reset();
+}
+
+PlimArvex* GameHarness::Boot(std::shared_ptr<PlimGlobalInfo> config) {
+    PlimArvex* manager = BuildFirstScene(std::move(config));
+    platform::Engine::RunFrame(0);
+    return manager;
+}
+
+PlimArvex* GameHarness::Boot(const std::string& configName) { return Boot(LoadFirstSceneConfig(configName)); }
+
+void GameHarness::RunFrames(int frames) {
+    for (int i = 0; i < frames; ++i) platform::Engine::RunFrame(platform::Time::fixedDeltaTime());
+}
+
+ScriptedInput& GameHarness::Script(int player) {
+    if (auto found = scripts_.find(player); found != scripts_.end()) return *found->second;
+    PlimArvexController* seat = PlimArvex::GetController(player);
+    auto* source = seat->gameObject()->AddComponent<ScriptedInput>();
+    seat->humanController(source);
+    source->player(player);
+    scripts_[player] = source;
+    return *source;
+}
+
+std::vector<std::string> GameHarness::events() const {
+    std::vector<std::string> lines;
+    std::istringstream text(eventText_.str());
+    for (std::string line; std::getline(text, line);) lines.push_back(line);
+    return lines;
+}
+
+void GameHarness::ClearEvents() { eventText_.str({}); }
+
+void GameHarness::StopEvents() { trace_.reset(); }
+
+}  // namespace arvex::test
