@@ -5,11 +5,15 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "content/ContentLoader.h"
+#include "match/EventTrace.h"
+#include "match/FirstScene.h"
 #include "platform/AssetPaths.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -24,18 +28,23 @@ namespace {
 using namespace arvex::platform;
 
 constexpr const char* kUsage =
-    "usage: arvex [--headless] [--assets DIR] [--settings FILE] [--seed N] [--frames N] [--screenshot FILE.png]\n"
+    "usage: arvex [--headless] [--assets DIR] [--config FILE] [--settings FILE] [--seed N] [--frames N]\n"
+    "             [--screenshot FILE.png] [--events]\n"
     "  --headless         no window and no sound; a virtual clock (one fixed step a frame)\n"
     "  --assets DIR       the asset root (default: assets)\n"
+    "  --config FILE      the game configuration under the asset root (default: config/global.json)\n"
     "  --settings FILE    the player's settings file (default: $XDG_CONFIG_HOME/arvex/settings.json)\n"
     "  --seed N           seed of the game's random source (default: 0)\n"
     "  --frames N         quit after N rendered frames\n"
     "  --screenshot FILE  save the last frame as PNG (needs a window)\n"
+    "  --events           print every match event as one JSON object a line on stdout\n"
     "  --help             this text\n";
 
 struct LaunchOptions {
     bool headless = false;
     std::filesystem::path assets = "assets";
+    std::string config = arvex::kDefaultConfigName;
+    bool events = false;
     std::optional<std::filesystem::path> settings;
     std::uint64_t seed = 0;
     int frames = 0;  // 0: until the game quits
@@ -64,13 +73,16 @@ std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& 
             options.help = true;
         } else if (flag == "--headless") {
             options.headless = true;
-        } else if (flag == "--assets" || flag == "--settings" || flag == "--screenshot") {
+        } else if (flag == "--events") {
+            options.events = true;
+        } else if (flag == "--assets" || flag == "--config" || flag == "--settings" || flag == "--screenshot") {
             auto path = value();
             if (!path || path->empty()) {
                 error = std::string(flag) + " needs a path";
                 return std::nullopt;
             }
             if (flag == "--assets") options.assets = *path;
+            else if (flag == "--config") options.config = *path;
             else if (flag == "--settings") options.settings = std::filesystem::path(*path);
             else options.screenshot = std::filesystem::path(*path);
         } else if (flag == "--seed") {
@@ -100,10 +112,6 @@ bool DisplayAvailable() {
     }
     return false;
 }
-
-// Where the game's first scene is built (the manager, main camera and light from the game
-// configuration). Until the game registers one, the loop runs an empty scene.
-void BuildFirstScene(const LaunchOptions&) {}
 
 }  // namespace
 
@@ -145,7 +153,10 @@ int main(int argc, char** argv) {
     Engine::SetClock(clock.get());
     Log::Info(std::string("arvex: ") + backend->Name() + " backend, assets in '" + options.assets.string() + "'");
 
-    BuildFirstScene(options);
+    // The events own stdout from here on: everything else goes to the log on stderr.
+    std::unique_ptr<arvex::EventTrace> trace;
+    if (options.events) trace = std::make_unique<arvex::EventTrace>(std::cout);
+    arvex::BuildFirstScene(arvex::LoadFirstSceneConfig(options.config));
     Engine::Run(options.frames);
 
     int status = 0;
