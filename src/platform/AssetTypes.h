@@ -12,6 +12,7 @@ class AudioClip;
 class Template;  // a JSON object tree instantiated into the scene ("prefab")
 class Font;
 class Skin;      // a UI skin handed to an input package's own menu
+class Avatar;    // the skeleton description a state-machine animator is given
 
 // How a clip continues past its end; the numbers are stored in content.
 enum class WrapMode : std::int32_t { Default, Once, Loop, PingPong, ClampForever };
