@@ -25,6 +25,7 @@ void DesktopGui::Open(SDL_Window* window, void* glContext) {
 void DesktopGui::Close() {
     if (!open_) return;
     if (frameBegun_) ImGui::EndFrame();
+    guiPass_.Release();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -48,19 +49,21 @@ void DesktopGui::Render() {
     if (!open_) return;
     BeginFrame();  // a frame presented without BeginFrame still gets its overlay
     DrawCornerLabel();
+    guiPass_.Draw();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     frameBegun_ = false;
 }
 
-// Straight onto the foreground draw list rather than an auto-sized window, which ImGui hides on its
-// first frame: the label is there from the very first presented frame.
+// Straight onto a draw list rather than an auto-sized window, which ImGui hides on its first frame:
+// the label is there from the very first presented frame. The background list keeps it under the
+// GUI pass, so a fade covers it.
 void DesktopGui::DrawCornerLabel() {
     constexpr const char* kLabel = "Arvex";
     const ImVec2 padding(6, 3);
     const ImVec2 origin(10, 10);
     const ImVec2 size = ImGui::CalcTextSize(kLabel);
-    ImDrawList* draw = ImGui::GetForegroundDrawList();
+    ImDrawList* draw = ImGui::GetBackgroundDrawList();
     draw->AddRectFilled(origin, ImVec2(origin.x + size.x + 2 * padding.x, origin.y + size.y + 2 * padding.y),
                         IM_COL32(0, 0, 0, 140), 4.0f);
     draw->AddText(ImVec2(origin.x + padding.x, origin.y + padding.y), IM_COL32(235, 235, 240, 255), kLabel);

@@ -1,5 +1,6 @@
 #pragma once
 // Dear ImGui on the desktop window: the overlay the GUI pass draws into, rendered last each frame.
+#include "platform/desktop/GuiPassDrawer.h"
 
 struct SDL_Window;
 union SDL_Event;
@@ -19,12 +20,13 @@ public:
 
     void HandleEvent(const SDL_Event& event);
     void BeginFrame();
-    // Draws the overlay and everything recorded since BeginFrame into the current framebuffer.
+    // Draws the overlay and the frame's GUI record into the current framebuffer.
     void Render();
 
 private:
     void DrawCornerLabel();
 
+    GuiPassDrawer guiPass_;
     bool open_ = false;
     bool frameBegun_ = false;
 };

@@ -7,18 +7,33 @@
 namespace arvex::platform::desktop {
 
 namespace {
+
 constexpr int kWantedSamples = 4;
+
+// Video and the GL library start once and stay up until the process ends: closing the display or
+// the last window would unload the GL driver, turning its own unfreed memory into leak reports,
+// and a window opened again would pay for loading it anew.
+bool StartVideo(std::string* error) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return true;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        *error = std::string("SDL could not start video: ") + SDL_GetError();
+        return false;
+    }
+    if (SDL_GL_LoadLibrary(nullptr) != 0) {
+        *error = std::string("no OpenGL library: ") + SDL_GetError();
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return false;
+    }
+    return true;
 }
+
+}  // namespace
 
 DesktopWindow::~DesktopWindow() { Close(); }
 
 bool DesktopWindow::Open(const BackendOptions& options, std::string* error) {
     Close();
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        *error = std::string("SDL could not start video: ") + SDL_GetError();
-        return false;
-    }
-    videoStarted_ = true;
+    if (!StartVideo(error)) return false;
 
     // Multisampling is a nicety: a driver or visual that refuses it still gets a window.
     std::string refusal;
@@ -73,10 +88,6 @@ void DesktopWindow::Close() {
     if (window_ != nullptr) {
         SDL_DestroyWindow(window_);
         window_ = nullptr;
-    }
-    if (videoStarted_) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        videoStarted_ = false;
     }
     closeRequested_ = false;
 }

@@ -35,7 +35,6 @@ private:
     bool CreateWithSamples(const BackendOptions& options, int samples, std::string* error);
     void RefreshDisplay();
 
-    bool videoStarted_ = false;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
     int samples_ = 0;

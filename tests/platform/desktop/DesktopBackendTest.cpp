@@ -2,17 +2,25 @@
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <memory>
 #include <string>
 
+#include "platform/Component.h"
+#include "platform/Engine.h"
+#include "platform/Gui.h"
+#include "platform/Scene.h"
+#include "platform/SceneObject.h"
+#include "platform/Texture.h"
+#include "platform/Time.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "support/Fixtures.h"
 
 namespace arvex::platform::desktop {
 namespace {
 
-struct DecodedImage {
+struct Image {
     int width = 0;
     int height = 0;
     std::unique_ptr<unsigned char, void (*)(void*)> pixels{nullptr, stbi_image_free};
@@ -20,15 +28,47 @@ struct DecodedImage {
     const unsigned char* At(int x, int y) const { return pixels.get() + (static_cast<std::size_t>(y) * width + x) * 4; }
 };
 
-DecodedImage LoadPng(const std::filesystem::path& file) {
-    DecodedImage image;
-    int channels = 0;
-    image.pixels.reset(stbi_load(file.string().c_str(), &image.width, &image.height, &channels, 4));
-    return image;
-}
-
 bool SamePixel(const unsigned char* a, const unsigned char* b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
+}
+
+// Where the pixels that differ from `background` lie.
+struct Spread {
+    int count = 0;
+    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
+};
+
+Spread PixelsOtherThan(const Image& image, const unsigned char* background) {
+    Spread spread;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            if (SamePixel(image.At(x, y), background)) continue;
+            ++spread.count;
+            spread.left = std::min(spread.left, x);
+            spread.top = std::min(spread.top, y);
+            spread.right = std::max(spread.right, x);
+            spread.bottom = std::max(spread.bottom, y);
+        }
+    }
+    return spread;
+}
+
+// First in the file: video, once started, stays up for the process, so only a fresh one can
+// show the refusal.
+TEST(DesktopBackendOpenTest, AVideoDriverThatCannotStartIsRefusedWithSdlsReason) {
+    if (SDL_WasInit(SDL_INIT_VIDEO) != 0) GTEST_SKIP() << "video already started in this process";
+    const char* previous = std::getenv("SDL_VIDEODRIVER");
+    const std::string restore = previous != nullptr ? previous : "";
+    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
+    std::string error;
+    const bool opened = CreateDesktopBackend()->Open({}, &error);
+    if (previous != nullptr) {
+        setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
+    } else {
+        unsetenv("SDL_VIDEODRIVER");
+    }
+    EXPECT_FALSE(opened);
+    EXPECT_NE(error.find("no-such-driver"), std::string::npos) << error;
 }
 
 // The window goes to the X server when there is one, else to SDL's offscreen driver; a machine
@@ -57,6 +97,21 @@ protected:
         }
     }
 
+    // Saves the last frame and reads it back; an empty image (and a failure) when either fails.
+    Image Screenshot() {
+        const auto file = test::ScratchDir() / "frame.png";
+        std::string error;
+        Image image;
+        if (!backend_->SaveScreenshot(file, &error)) {
+            ADD_FAILURE() << error;
+            return image;
+        }
+        int channels = 0;
+        image.pixels.reset(stbi_load(file.string().c_str(), &image.width, &image.height, &channels, 4));
+        if (image.pixels == nullptr) ADD_FAILURE() << stbi_failure_reason();
+        return image;
+    }
+
     std::unique_ptr<Backend> backend_;
 };
 
@@ -67,12 +122,7 @@ TEST_F(DesktopBackendTest, ScreenshotShowsTheLastFrameUprightWithTheCornerLabel)
     EXPECT_GE(display.dpi, 0.0f);
 
     PresentFrames(3);
-    const auto file = test::ScratchDir() / "frame.png";
-    std::string error;
-    ASSERT_TRUE(backend_->SaveScreenshot(file, &error)) << error;
-
-    const DecodedImage image = LoadPng(file);
-    ASSERT_NE(image.pixels, nullptr) << stbi_failure_reason();
+    const Image image = Screenshot();
     ASSERT_EQ(image.width, display.width);
     ASSERT_EQ(image.height, display.height);
 
@@ -80,20 +130,10 @@ TEST_F(DesktopBackendTest, ScreenshotShowsTheLastFrameUprightWithTheCornerLabel)
     // rows read the wrong way round would put it at the bottom.
     const unsigned char* background = image.At(image.width / 2, image.height / 2);
     EXPECT_EQ(background[3], 255) << "screenshots are opaque";
-    int labelPixels = 0;
-    int lowestLabelRow = 0;
-    int rightmostLabelColumn = 0;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (SamePixel(image.At(x, y), background)) continue;
-            ++labelPixels;
-            lowestLabelRow = std::max(lowestLabelRow, y);
-            rightmostLabelColumn = std::max(rightmostLabelColumn, x);
-        }
-    }
-    EXPECT_GT(labelPixels, 100) << "the frame is one flat colour";
-    EXPECT_LT(lowestLabelRow, 60);
-    EXPECT_LT(rightmostLabelColumn, 120);
+    const Spread label = PixelsOtherThan(image, background);
+    EXPECT_GT(label.count, 100) << "the frame is one flat colour";
+    EXPECT_LT(label.bottom, 60);
+    EXPECT_LT(label.right, 120);
 }
 
 TEST_F(DesktopBackendTest, ScreenshotFailsWithAReasonBeforeAnyFrameAndForAnUnwritablePath) {
@@ -132,27 +172,103 @@ TEST_F(DesktopBackendTest, ResizingTheWindowResizesTheFrameAndItsScreenshot) {
     ASSERT_EQ(backend_->Display().height, 360);
     PresentFrames(1);
 
-    const auto file = test::ScratchDir() / "small.png";
-    std::string error;
-    ASSERT_TRUE(backend_->SaveScreenshot(file, &error)) << error;
-    const DecodedImage image = LoadPng(file);
+    const Image image = Screenshot();
     EXPECT_EQ(image.width, 640);
     EXPECT_EQ(image.height, 360);
 }
 
-TEST(DesktopBackendOpenTest, AVideoDriverThatCannotStartIsRefusedWithSdlsReason) {
-    const char* previous = std::getenv("SDL_VIDEODRIVER");
-    const std::string restore = previous != nullptr ? previous : "";
-    setenv("SDL_VIDEODRIVER", "no-such-driver", 1);
-    std::string error;
-    const bool opened = CreateDesktopBackend()->Open({}, &error);
-    if (previous != nullptr) {
-        setenv("SDL_VIDEODRIVER", restore.c_str(), 1);
-    } else {
-        unsetenv("SDL_VIDEODRIVER");
+// What the GUI pass of each frame draws: a full-screen colour fade and a debug panel.
+class GuiPassDrawing : public Component {
+public:
+    Texture fade{1, 1};
+    bool showFade = true;
+    bool showPanel = false;
+
+protected:
+    void OnGUI() override {
+        if (showPanel) {
+            Gui::BeginGroup({100, 50, 200, 200});
+            Gui::Box({0, 0, 200, 200}, "Player 1");
+            GuiStyle red;
+            red.textColor = {1, 0, 0, 1};
+            Gui::Label({10, 30, 180, 20}, "Idle", red);
+            Gui::EndGroup();
+        }
+        if (showFade) {
+            Gui::SetDepth(-1000);
+            Gui::Label({-10, -10, 1290, 730}, &fade);
+        }
     }
-    EXPECT_FALSE(opened);
-    EXPECT_NE(error.find("no-such-driver"), std::string::npos) << error;
+};
+
+// The real frame loop on the window, so the GUI pass records exactly what a game frame would.
+class DesktopGuiPassTest : public DesktopBackendTest {
+protected:
+    void SetUp() override {
+        DesktopBackendTest::SetUp();
+        if (IsSkipped()) return;
+        Engine::Reset();
+        Engine::SetBackend(backend_.get());
+        drawing_ = Scene::CreateObject("CameraFade")->AddComponent<GuiPassDrawing>();
+    }
+    void TearDown() override {
+        Engine::Reset();
+        Engine::SetBackend(nullptr);
+    }
+
+    static void Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
+    }
+
+    GuiPassDrawing* drawing_ = nullptr;
+};
+
+TEST_F(DesktopGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourChanges) {
+    drawing_->fade.SetPixel(0, 0, {1, 0, 0, 1});
+    drawing_->fade.Apply();
+    Frames(2);
+    const unsigned char red[4] = {255, 0, 0, 255};
+    Image image = Screenshot();
+    ASSERT_EQ(image.width, 1280);
+    EXPECT_EQ(PixelsOtherThan(image, red).count, 0) << "edges, corners and the corner label are all under the fade";
+
+    drawing_->fade.SetPixel(0, 0, {0, 0, 1, 1});
+    drawing_->fade.Apply();
+    Frames(1);
+    const unsigned char blue[4] = {0, 0, 255, 255};
+    image = Screenshot();
+    EXPECT_EQ(PixelsOtherThan(image, blue).count, 0) << "a changed texture is uploaded again";
+
+    drawing_->showFade = false;
+    Frames(1);
+    image = Screenshot();
+    EXPECT_GT(PixelsOtherThan(image, blue).count, image.width * image.height / 2) << "the fade is gone";
+}
+
+TEST_F(DesktopGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
+    drawing_->showFade = false;
+    drawing_->showPanel = true;
+    Frames(2);
+    const Image image = Screenshot();
+    ASSERT_EQ(image.width, 1280);
+    const unsigned char* background = image.At(image.width - 1, image.height - 1);
+
+    // Below the corner label, only the box at (100, 50)-(300, 250) differs from the clear colour
+    // (its anti-aliased border may touch one pixel beyond).
+    int outsideTheBox = 0;
+    int reddish = 0;
+    for (int y = 60; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const unsigned char* pixel = image.At(x, y);
+            const bool inBox = x >= 99 && x <= 300 && y >= 49 && y <= 250;
+            if (!inBox && !SamePixel(pixel, background)) ++outsideTheBox;
+            const bool inLabel = x >= 110 && x < 290 && y >= 80 && y < 100;
+            if (inLabel && pixel[0] > 150 && pixel[1] < 80 && pixel[2] < 80) ++reddish;
+        }
+    }
+    EXPECT_EQ(outsideTheBox, 0);
+    EXPECT_GT(reddish, 10) << "the label's red text inside the box";
+    EXPECT_FALSE(SamePixel(image.At(200, 150), background)) << "the box has a fill";
 }
 
 }  // namespace
