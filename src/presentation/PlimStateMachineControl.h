@@ -110,6 +110,8 @@ public:
 protected:
     void Awake() override;
     void Start() override;
+    // The debug panel, while debugMode is set.
+    void OnGUI() override;
 
 private:
     void TransitionToAnimation(const std::shared_ptr<AnimationData>& record, float blendingTime, float normalizedTime,

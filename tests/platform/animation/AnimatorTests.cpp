@@ -241,6 +241,31 @@ TEST_F(AnimatorScene, MirroredControllersMoveTheOppositeLimbInModelSpace) {
     EXPECT_NEAR(glm::distance(restingLeft, glm::vec3(3 + 1.0f, 1.0f, 0)), 0.0f, 1e-5f);
 }
 
+TEST_F(AnimatorScene, TheMannequinsMirroredJabStrikesWithTheOtherHand) {
+    AssetPaths::SetRoot(test::SourceDir() / "assets");
+    SceneObject* mannequin = InstantiateModel("models/mannequin.glb");
+    ASSERT_TRUE(mannequin);
+    auto* animator = mannequin->AddComponent<Animator>();
+    auto jab = AnimationAssets::LoadClip("models/mannequin.glb#jab");
+    ASSERT_TRUE(jab);
+    auto handsAt = [&](std::string_view controller) {
+        animator->SetController(Override(controller, nullptr, jab));
+        animator->Play("State2", 0, 0.1f / jab->length());  // inside the active window
+        const glm::mat4 toModel = mannequin->transform().worldToLocalMatrix();
+        return std::pair{glm::vec3(toModel * glm::vec4(WorldOf(mannequin, "leftHand"), 1)),
+                         glm::vec3(toModel * glm::vec4(WorldOf(mannequin, "rightHand"), 1))};
+    };
+    const auto [left, right] = handsAt("controller1");
+    const auto [mirroredLeft, mirroredRight] = handsAt("controller2");
+    const glm::vec3 flipX(-1, 1, 1);
+    EXPECT_NEAR(glm::distance(mirroredLeft, right * flipX), 0.0f, 1e-4f);
+    EXPECT_NEAR(glm::distance(mirroredRight, left * flipX), 0.0f, 1e-4f);
+    // The striking hand reaches forwards (+z); mirrored, the reach moves to the other hand.
+    const bool leftStrikes = left.z > right.z;
+    EXPECT_GT(std::abs(left.z - right.z), 0.1f);
+    EXPECT_EQ(mirroredRight.z > mirroredLeft.z, leftStrikes);
+}
+
 TEST_F(AnimatorScene, EngineAdvancesEnabledAnimatorsAndEveryFrameReappliesThePose) {
     SceneObject* figure = Figure();
     auto* animator = figure->AddComponent<Animator>();
