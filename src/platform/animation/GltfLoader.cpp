@@ -273,12 +273,6 @@ bool ReadClips(const tinygltf::Model& model, ModelAsset& asset, Reader& reader) 
 
 }  // namespace
 
-const AnimationClip* ModelAsset::FindClip(const std::string& clipName) const {
-    for (const auto& clip : clips)
-        if (clip->name() == clipName) return clip.get();
-    return nullptr;
-}
-
 std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const std::string& modelName, std::string* error) {
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);

@@ -47,9 +47,9 @@ struct ModelAsset {
     std::vector<int> roots;     // the nodes of the file's scene, in order
     std::vector<MeshData> meshes;
     std::vector<SkinData> skins;
-    std::vector<std::shared_ptr<AnimationClip>> clips;  // the file's clips; unnamed ones by index ("0", "1" ...)
-
-    const AnimationClip* FindClip(const std::string& clipName) const;
+    // The file's clips, unnamed ones by index ("0", "1" ...). Shared by every user: copy one
+    // before renaming it or changing its wrap mode.
+    std::vector<std::shared_ptr<AnimationClip>> clips;
 };
 
 // Reads a .gltf or .glb file; null with the reason in `error` when it cannot be read.
