@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
+#include "platform/Gui.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -256,6 +257,27 @@ TEST_F(StateMachinePlayer, APlayerWithoutAnimatorOrRecordDoesNothingHarmful) {
     EXPECT_EQ(player->GetCurrentClipName(), "jab");
     EXPECT_FLOAT_EQ(player->GetSpeed(), 0.0f);
     EXPECT_FALSE(player->IsPlaying("default", 0.0f));
+}
+
+}  // namespace
+}  // namespace arvex
+
+namespace arvex {
+namespace {
+
+TEST_F(StateMachinePlayer, TheDebugPanelListsTheShownClipsAndTheCurrentRecord) {
+    player->Play("jab", 0.5f, 0.0f, false);
+    player->debugMode = true;
+    platform::Engine::RunFrame(kStep);
+    std::vector<std::string> texts;
+    for (const auto& command : platform::Gui::Commands()) texts.push_back(command.text);
+    auto has = [&texts](const std::string& text) { return std::find(texts.begin(), texts.end(), text) != texts.end(); };
+    EXPECT_TRUE(has("Animation Data"));
+    EXPECT_TRUE(has("idle")) << "the default record fading out: its copy keeps the clip's name";
+    EXPECT_TRUE(has("jab"));
+    EXPECT_TRUE(has("-Wrap Mode: Once"));
+    EXPECT_TRUE(has("-Clip Name: jab"));
+    EXPECT_TRUE(has("-Lengh: 0.5"));
 }
 
 }  // namespace
