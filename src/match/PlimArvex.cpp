@@ -19,6 +19,7 @@
 #include "platform/ui/TouchInputModule.h"
 #include "presentation/PlimCameraFade.h"
 #include "presentation/PlimCameraScript.h"
+#include "presentation/PlimStateMachineControl.h"
 #include "screens/PlimArvexScreen.h"
 
 namespace arvex {
@@ -261,6 +262,7 @@ void PlimArvex::StepSeats() {
 void PlimArvex::StepFighter(PlimControlsScript* fighter) {
     if (fighter == nullptr || !fighter->hasStarted()) return;
     if (const PlimMoveSetScript* moveSet = fighter->MoveSet()) {
+        if (auto* player = moveSet->StateMachineControl()) player->DoFixedUpdate();
         if (auto* player = moveSet->LegacyControl()) player->DoFixedUpdate();
     }
     auto& projectiles = fighter->projectiles;
