@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "platform/Component.h"
@@ -180,7 +181,7 @@ TEST_F(DesktopBackendTest, ResizingTheWindowResizesTheFrameAndItsScreenshot) {
 // What the GUI pass of each frame draws: a full-screen colour fade and a debug panel.
 class GuiPassDrawing : public Component {
 public:
-    Texture fade{1, 1};
+    std::optional<Texture> fade{std::in_place, 1, 1};
     bool showFade = true;
     bool showPanel = false;
 
@@ -196,7 +197,7 @@ protected:
         }
         if (showFade) {
             Gui::SetDepth(-1000);
-            Gui::Label({-10, -10, 1290, 730}, &fade);
+            Gui::Label({-10, -10, 1290, 730}, &*fade);
         }
     }
 };
@@ -224,25 +225,35 @@ protected:
 };
 
 TEST_F(DesktopGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourChanges) {
-    drawing_->fade.SetPixel(0, 0, {1, 0, 0, 1});
-    drawing_->fade.Apply();
+    drawing_->fade->SetPixel(0, 0, {1, 0, 0, 1});
+    drawing_->fade->Apply();
     Frames(2);
     const unsigned char red[4] = {255, 0, 0, 255};
     Image image = Screenshot();
     ASSERT_EQ(image.width, 1280);
     EXPECT_EQ(PixelsOtherThan(image, red).count, 0) << "edges, corners and the corner label are all under the fade";
 
-    drawing_->fade.SetPixel(0, 0, {0, 0, 1, 1});
-    drawing_->fade.Apply();
+    drawing_->fade->SetPixel(0, 0, {0, 0, 1, 1});
+    drawing_->fade->Apply();
     Frames(1);
     const unsigned char blue[4] = {0, 0, 255, 255};
     image = Screenshot();
     EXPECT_EQ(PixelsOtherThan(image, blue).count, 0) << "a changed texture is uploaded again";
 
+    // Another texture in the same place, at the same revision as the one it replaces.
+    drawing_->fade.emplace(1, 1);
+    drawing_->fade->SetPixel(0, 0, {0, 1, 0, 1});
+    drawing_->fade->Apply();
+    drawing_->fade->Apply();
+    Frames(1);
+    const unsigned char green[4] = {0, 255, 0, 255};
+    image = Screenshot();
+    EXPECT_EQ(PixelsOtherThan(image, green).count, 0) << "a new texture at a reused address shows its own pixels";
+
     drawing_->showFade = false;
     Frames(1);
     image = Screenshot();
-    EXPECT_GT(PixelsOtherThan(image, blue).count, image.width * image.height / 2) << "the fade is gone";
+    EXPECT_GT(PixelsOtherThan(image, green).count, image.width * image.height / 2) << "the fade is gone";
 }
 
 TEST_F(DesktopGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
