@@ -1,0 +1,60 @@
+// Broken glTF files are refused with an error naming the file, never read out of bounds.
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+#include "platform/AssetPaths.h"
+#include "platform/Log.h"
+#include "platform/animation/AnimationAssets.h"
+#include "support/Fixtures.h"
+
+namespace arvex::platform {
+namespace {
+
+// Eight bytes: two floats, 0 and 1.
+constexpr const char* kTwoFloats = R"("buffers": [{"uri": "data:application/octet-stream;base64,AAAAAAAAgD8=", "byteLength": 8}],
+    "bufferViews": [{"buffer": 0, "byteLength": 8}])";
+
+std::string File(const std::string& body) { return "{\"asset\": {\"version\": \"2.0\"}, " + body + "}"; }
+
+TEST(GltfLoader, MalformedFilesAreRefusedWithTheirName) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"not-json.gltf", "{ nodes: "},
+        {"bad-child.gltf", File(R"("nodes": [{"children": [5]}])")},
+        {"cycle.gltf", File(R"("scenes": [{"nodes": [0]}], "nodes": [{"children": [1]}, {"children": [0]}])")},
+        {"two-parents.gltf", File(R"("nodes": [{"children": [2]}, {"children": [2]}, {}])")},
+        {"past-buffer.gltf",
+         File(std::string(kTwoFloats) + R"(, "nodes": [{}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": 9, "type": "SCALAR"}],
+             "animations": [{"channels": [{"sampler": 0, "target": {"node": 0, "path": "translation"}}],
+                             "samplers": [{"input": 0, "output": 0}]}])")},
+        {"wrong-type.gltf",
+         File(std::string(kTwoFloats) + R"(, "nodes": [{}], "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"}],
+             "animations": [{"channels": [{"sampler": 0, "target": {"node": 0, "path": "rotation"}}],
+                             "samplers": [{"input": 0, "output": 0}]}])")},
+        {"index-past-vertices.gltf",
+         File(std::string(kTwoFloats) + R"(, "nodes": [{"mesh": 0}],
+             "accessors": [{"bufferView": 0, "componentType": 5126, "count": 2, "type": "SCALAR"},
+                           {"bufferView": 0, "componentType": 5125, "count": 2, "type": "SCALAR"},
+                           {"bufferView": 0, "componentType": 5126, "count": 0, "type": "VEC3"}],
+             "meshes": [{"primitives": [{"attributes": {"POSITION": 2}, "indices": 1}]}])")},
+    };
+    const auto root = test::ScratchDir();
+    const auto previousRoot = AssetPaths::Root();
+    AssetPaths::SetRoot(root);
+    AnimationAssets::Clear();
+    for (const Case& c : cases) {
+        std::ofstream(root / c.name) << c.text;
+        Log::Capture log;
+        EXPECT_FALSE(AnimationAssets::LoadModel(c.name)) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, c.name)) << c.name;
+    }
+    AnimationAssets::Clear();
+    AssetPaths::SetRoot(previousRoot);
+}
+
+}  // namespace
+}  // namespace arvex::platform
