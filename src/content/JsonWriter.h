@@ -1,8 +1,6 @@
 #pragma once
 // Writes a record as JSON from its field list: keys in declaration order, enumerations by member
 // name, vectors as x/y/z objects, engine assets and data assets by path, absent values as null.
-#include <charconv>
-#include <cstdlib>
 #include <optional>
 #include <string>
 #include <type_traits>
