@@ -56,6 +56,7 @@ public:
         const tinygltf::BufferView& view = model_.bufferViews[accessor.bufferView];
         if (view.buffer < 0 || view.buffer >= static_cast<int>(model_.buffers.size())) return Fail(what + " has no buffer");
         const auto& data = model_.buffers[view.buffer].data;
+        if (accessor.count > view.byteLength) return Fail(what + " reaches past its buffer");  // before any product can wrap
         const int stride = accessor.ByteStride(view);
         const size_t elementSize = static_cast<size_t>(componentSize) * components;
         if (stride <= 0) return Fail(what + " has an invalid stride");
@@ -205,6 +206,21 @@ bool ReadSkins(const tinygltf::Model& model, ModelAsset& asset, Reader& reader) 
     return true;
 }
 
+// A skinned vertex must name a joint its node's skin has, or the renderer would read past it.
+bool CheckJointIndices(const ModelAsset& asset, Reader& reader) {
+    for (const ModelNode& node : asset.nodes) {
+        if (node.mesh < 0 || node.skin < 0) continue;  // without a skin the mesh is drawn rigid
+        const size_t joints = asset.skins[node.skin].joints.size();
+        for (const MeshPrimitive& primitive : asset.meshes[node.mesh].primitives)
+            for (const glm::u16vec4& vertex : primitive.joints)
+                for (int c = 0; c < 4; ++c)
+                    if (vertex[c] >= joints)
+                        return reader.Fail("node '" + node.name + "' has a vertex bound to joint " + std::to_string(vertex[c]) +
+                                           " of a skin with " + std::to_string(joints));
+    }
+    return true;
+}
+
 // glTF has no frame rate; an exporter may leave one in the clip's extras, else 30.
 float FrameRate(const tinygltf::Animation& animation) {
     if (animation.extras.IsObject() && animation.extras.Has("frameRate") && animation.extras.Get("frameRate").IsNumber()) {
@@ -289,7 +305,7 @@ std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const st
     asset->name = modelName;
     Reader reader(model, error);
     if (!ReadNodes(model, *asset, reader) || !ReadMeshes(model, *asset, reader) || !ReadSkins(model, *asset, reader) ||
-        !ReadClips(model, *asset, reader))
+        !CheckJointIndices(*asset, reader) || !ReadClips(model, *asset, reader))
         return nullptr;
     return asset;
 }

@@ -41,6 +41,11 @@ TEST(GltfLoader, MalformedFilesAreRefusedWithTheirName) {
                            {"bufferView": 0, "componentType": 5125, "count": 2, "type": "SCALAR"},
                            {"bufferView": 0, "componentType": 5126, "count": 0, "type": "VEC3"}],
              "meshes": [{"primitives": [{"attributes": {"POSITION": 2}, "indices": 1}]}])")},
+        {"joint-past-skin.gltf",  // the buffer read as shorts names joint 16256 of a one-joint skin
+         File(std::string(kTwoFloats) + R"(, "nodes": [{"mesh": 0, "skin": 0}, {}], "skins": [{"joints": [1]}],
+             "accessors": [{"bufferView": 0, "componentType": 5126, "count": 0, "type": "VEC3"},
+                           {"bufferView": 0, "componentType": 5123, "count": 1, "type": "VEC4"}],
+             "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1}}]}])")},
     };
     const auto root = test::ScratchDir();
     const auto previousRoot = AssetPaths::Root();
