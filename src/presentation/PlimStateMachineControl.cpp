@@ -8,6 +8,7 @@
 #include "platform/Gui.h"
 #include "platform/Screen.h"
 
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
 #include "platform/Time.h"
@@ -21,6 +22,13 @@ AnimationDataEvent PlimStateMachineControl::OnAnimationEnd;
 AnimationDataEvent PlimStateMachineControl::OnAnimationLoop;
 
 namespace {
+
+// The events are static: a fresh engine starts with no subscribers.
+[[maybe_unused]] const bool joinedEngineReset = (platform::Engine::AddResetHook([] {
+    PlimStateMachineControl::OnAnimationBegin.Clear();
+    PlimStateMachineControl::OnAnimationEnd.Clear();
+    PlimStateMachineControl::OnAnimationLoop.Clear();
+}), true);
 
 const char* const kFadedOutState = "State1";
 const char* const kCurrentState = "State2";

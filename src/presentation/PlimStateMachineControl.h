@@ -26,6 +26,7 @@ public:
     void Add(AnimationDataHandler handler) { handlers_.push_back(std::move(handler)); }
     void Remove(const AnimationDataHandler& handler);
     void Raise(AnimationData& data) const;
+    void Clear() { handlers_.clear(); }
 
 private:
     std::vector<AnimationDataHandler> handlers_;
