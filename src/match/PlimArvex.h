@@ -13,6 +13,7 @@
 #include "content/HitRecords.h"
 #include "match/DelayedAction.h"
 #include "match/EventList.h"
+#include "platform/AssetHandle.h"
 #include "platform/BoundAction.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
@@ -295,6 +296,11 @@ public:
     static void PlaySound(const std::shared_ptr<platform::AudioClip>& clip, float volume);
     static void PlaySound(const std::shared_ptr<platform::AudioClip>& clip);
     static void PlaySound(const std::vector<std::shared_ptr<platform::AudioClip>>& clips);
+    // The same for the sounds content records name.
+    static void PlayMusic(const platform::AssetHandle<platform::AudioClip>& clip);
+    static void PlaySound(const platform::AssetHandle<platform::AudioClip>& clip, float volume);
+    static void PlaySound(const platform::AssetHandle<platform::AudioClip>& clip);
+    static void PlaySound(const std::vector<platform::AssetHandle<platform::AudioClip>>& clips);
     static void StopSounds();
     static bool IsPlayingSoundFX() { return false; }
 

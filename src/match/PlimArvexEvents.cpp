@@ -8,7 +8,8 @@
 namespace arvex {
 
 int PlimArvex::SecondsToQueueSteps(float seconds) {
-    return platform::Time::SecondsToSteps(static_cast<float>(EffectiveFps(*config)), seconds);
+    const int fps = config ? EffectiveFps(*config) : PlimGlobalInfo{}.fps;
+    return platform::Time::SecondsToSteps(static_cast<float>(fps), seconds);
 }
 
 void PlimArvex::DelaySynchronizedAction(platform::BoundAction action, float seconds) {

@@ -79,6 +79,13 @@ std::vector<const PlimCharacterInfo*> SelectableCharacters(const PlimGlobalInfo&
     return found;
 }
 
+// One of the clips, drawn uniformly; none from an empty list.
+template <class Clip>
+const Clip* PickOne(const std::vector<Clip>& clips) {
+    if (clips.empty()) return nullptr;
+    return &clips[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(clips.size())))];
+}
+
 const std::vector<int>& StoryIndexes(const PlimGlobalInfo& config) {
     static const std::vector<int> none;
     return config.storyMode ? config.storyMode->selectableCharactersInStoryMode : none;
@@ -226,8 +233,23 @@ void PlimArvex::PlaySound(const std::shared_ptr<platform::AudioClip>& clip, floa
 void PlimArvex::PlaySound(const std::shared_ptr<platform::AudioClip>& clip) { PlaySound(clip, GetSoundFXVolume()); }
 
 void PlimArvex::PlaySound(const std::vector<std::shared_ptr<platform::AudioClip>>& clips) {
-    if (clips.empty()) return;
-    PlaySound(clips[static_cast<std::size_t>(platform::Random::Range(0, static_cast<int>(clips.size())))]);
+    if (const auto* clip = PickOne(clips)) PlaySound(*clip);
+}
+
+void PlimArvex::PlayMusic(const platform::AssetHandle<platform::AudioClip>& clip) {
+    PlayMusic(platform::AudioClip::Get(clip));
+}
+
+void PlimArvex::PlaySound(const platform::AssetHandle<platform::AudioClip>& clip, float volume) {
+    PlaySound(platform::AudioClip::Get(clip), volume);
+}
+
+void PlimArvex::PlaySound(const platform::AssetHandle<platform::AudioClip>& clip) {
+    PlaySound(platform::AudioClip::Get(clip));
+}
+
+void PlimArvex::PlaySound(const std::vector<platform::AssetHandle<platform::AudioClip>>& clips) {
+    if (const auto* clip = PickOne(clips)) PlaySound(*clip);
 }
 
 void PlimArvex::StopSounds() {

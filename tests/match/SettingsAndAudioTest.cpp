@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "MatchFakes.h"
+#include "support/Fixtures.h"
 #include "platform/Settings.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/AudioSource.h"
@@ -154,6 +155,24 @@ TEST(AudioTest, SoundEffectsUseTheVolumeOfTheMomentTheyStartAndNothingWhenOff) {
     for (const Call& call : Device().calls)
         if (call.kind == Kind::PlayOnce) volumes.push_back(call.volume);
     EXPECT_EQ(volumes, (std::vector<float>{0.5f, 0.25f, 0.8f}));
+}
+
+TEST(AudioTest, SoundsNamedByContentLoadOnceFromTheAssets) {
+    GameHarness harness(SourceDir() / "assets");
+    harness.Boot(std::make_shared<PlimGlobalInfo>());
+    Device().calls.clear();
+    const platform::AssetHandle<platform::AudioClip> block("audio/block.wav");
+    const platform::AssetHandle<platform::AudioClip> missing("audio/no-such-sound.wav");
+
+    PlimArvex::PlaySound(block);
+    PlimArvex::PlaySound(std::vector{block});
+    PlimArvex::PlaySound(missing);
+    PlimArvex::PlayMusic(platform::AssetHandle<platform::AudioClip>());
+
+    ASSERT_EQ(Device().calls.size(), 2u);
+    EXPECT_EQ(Device().calls[0].clip, "audio/block.wav");
+    EXPECT_EQ(block.get(), platform::AudioClip::Load("audio/block.wav").get());
+    EXPECT_TRUE(harness.log().Contains(platform::LogLevel::Error, "audio/no-such-sound.wav"));
 }
 
 }  // namespace

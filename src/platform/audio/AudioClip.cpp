@@ -33,6 +33,12 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
     return clip;
 }
 
+std::shared_ptr<AudioClip> AudioClip::Get(const AssetHandle<AudioClip>& handle) {
+    if (handle.empty()) return nullptr;
+    if (!handle.get()) handle.Fill(Load(handle.name()));
+    return handle.shared();
+}
+
 void AudioClip::ClearCache() { Cache().clear(); }
 
 }  // namespace arvex::platform
