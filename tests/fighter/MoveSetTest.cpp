@@ -1,0 +1,251 @@
+// The move set: stance loading, clip registration, the move order, warnings and errors of bad
+// content, basic-move playback and the animation front end over the state-machine player.
+#include <gtest/gtest.h>
+
+#include "fighter/MoveSetFixture.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::LogLevel;
+
+class MoveSet : public MoveSetFixture {};
+
+TEST_F(MoveSet, CreationLoadsTheFirstStanceAndRegistersEveryClipUnderItsName) {
+    Build();
+    EXPECT_EQ(character->currentCombatStance.get(), CombatStance::Stance1);
+    EXPECT_EQ(moveSet->moves, &character->moves[0].attackMoves);
+    EXPECT_EQ(moveSet->attackMoves, moveSet->moves);
+    EXPECT_EQ(moveSet->basicMoves, &character->moves[0].basicMoves);
+
+    // Attack moves under their asset names in authored order, the basic moves in the registration
+    // order with their extra clips, then the intro. Basic moves without a main clip are skipped.
+    const std::vector<std::string> expected = {
+        "jab", "fireball", "charge-rush", "grab", "rising", "release-kick",
+        "idle", "idle_2", "moveForward", "moveBack", "takeOff", "jumpStraight", "fallStraight", "landing",
+        "crouching", "blockingHighPose", "parryHigh", "parryLow", "getHitHigh", "getHitHigh_2", "getHitHigh_3",
+        "standUp", "Intro"};
+    EXPECT_EQ(RegisteredNames(), expected);
+
+    auto* player = moveSet->StateMachineControl();
+    ASSERT_NE(player, nullptr);
+    EXPECT_EQ(player->defaultAnimation->clipName, "default");
+    EXPECT_EQ(player->defaultAnimation->wrapMode, platform::WrapMode::Loop);
+    EXPECT_EQ(player->defaultWrapMode, platform::WrapMode::Once);
+    EXPECT_FLOAT_EQ(player->defaultTransitionDuration, character->blendingTime);
+    EXPECT_TRUE(player->overrideAnimatorUpdate);
+    // Extra idle clips play once whatever the idle's own wrap mode; other extras keep theirs.
+    EXPECT_EQ(player->GetAnimationData("idle")->wrapMode, platform::WrapMode::Loop);
+    EXPECT_EQ(player->GetAnimationData("idle_2")->wrapMode, platform::WrapMode::Once);
+
+    // The records of registered basic moves learn their name and identifier, on the fighter's copy.
+    const BasicMoves& basics = *moveSet->basicMoves;
+    EXPECT_EQ(basics.parryHigh.name, "parryHigh");
+    EXPECT_EQ(basics.parryHigh.reference, BasicMoveId::ParryHigh);
+    EXPECT_EQ(basics.parryLow.reference, BasicMoveId::ParryLow);
+    EXPECT_EQ(basics.bounce.name, "");
+    EXPECT_EQ(assets.Find<PlimCharacterInfo>("fighter/rook.json")->moves[0].basicMoves.parryHigh.name, "");
+
+    ASSERT_NE(moveSet->intro, nullptr);
+    EXPECT_EQ(moveSet->intro->name, "Intro");
+    EXPECT_EQ(moveSet->GetIntro()->name, "Intro");
+    EXPECT_NE(moveSet->GetIntro(), moveSet->intro);
+    EXPECT_EQ(moveSet->GetOutro(), nullptr);
+    EXPECT_EQ(moveSet->chargeValues.size(), EnumCount<CommandInput>());
+}
+
+TEST_F(MoveSet, MovesAreTriedLongestSequenceFirstAndFullTiesInReverseAuthoredOrder) {
+    Build();
+    // fireball and charge-rush tie on every key, as do jab, rising and release-kick; the
+    // two-button grab comes before the single-button moves without a sequence.
+    const std::vector<std::string> expected = {"charge-rush", "fireball", "grab", "release-kick", "rising", "jab"};
+    EXPECT_EQ(MoveOrder(), expected);
+    EXPECT_TRUE(moveSet->HasMove("rising"));
+    EXPECT_FALSE(moveSet->HasMove("Rising"));
+
+    // The authored configuration keeps its own order: only the fighter's copy was reordered.
+    const auto& authored = assets.Find<PlimCharacterInfo>("fighter/rook.json")->moves[0].attackMoves;
+    EXPECT_EQ(MoveAssetName(authored.front()), "jab");
+}
+
+TEST_F(MoveSet, OpponentConditionsOrderMovesOfEqualSequence) {
+    Build();
+    PlimMoveInfo picky = Authored("jab");
+    picky.moveName = "picky";
+    picky.opponentConditions.possibleMoveStates.resize(1);
+    PlimMoveInfo limited = Authored("jab");
+    limited.moveName = "limited";
+    limited.selfConditions.basicMoveLimitation = {BasicMoveId::Idle};
+    character->moves[1].attackMoves = {DataRef<PlimMoveInfo>("fighter/moves/limited.json", &limited),
+                                       DataRef<PlimMoveInfo>("fighter/moves/picky.json", &picky),
+                                       DataRef<PlimMoveInfo>("fighter/moves/jab.json", &Authored("jab"))};
+    moveSet->ChangeMoveStances(CombatStance::Stance2);
+    EXPECT_EQ(MoveOrder(), (std::vector<std::string>{"picky", "limited", "jab"}));
+}
+
+TEST_F(MoveSet, StanceChangesRebuildThePlayerOnlyForAnotherStanceThatHasASet) {
+    Build();
+    const auto* firstPlayer = moveSet->StateMachineControl();
+    moveSet->ChangeMoveStances(CombatStance::Stance1);
+    EXPECT_EQ(moveSet->StateMachineControl(), firstPlayer);
+    moveSet->ChangeMoveStances(CombatStance::Stance5);  // no move set for it
+    EXPECT_EQ(moveSet->StateMachineControl(), firstPlayer);
+    EXPECT_EQ(character->currentCombatStance.get(), CombatStance::Stance1);
+
+    moveSet->ChangeMoveStances(CombatStance::Stance2);
+    auto* secondPlayer = moveSet->StateMachineControl();
+    ASSERT_NE(secondPlayer, nullptr);
+    EXPECT_NE(secondPlayer, firstPlayer);
+    EXPECT_EQ(model->GetComponents<PlimStateMachineControl>().size(), 1u);
+    EXPECT_EQ(model->GetComponents<platform::Animator>().size(), 1u);
+    EXPECT_EQ(character->currentCombatStance.get(), CombatStance::Stance2);
+    EXPECT_EQ(moveSet->basicMoves, &character->moves[1].basicMoves);
+    // The stance has no intro of its own: the earlier copy stays, but only a stance with an intro
+    // registers its clip.
+    EXPECT_EQ(RegisteredNames(), (std::vector<std::string>{"jab", "idle"}));
+    EXPECT_NE(moveSet->intro, nullptr);
+}
+
+TEST_F(MoveSet, BadMoveListsAreReportedWithTheirTexts) {
+    Build("fighter/broken.json");
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Warning: jab (jab) has the same name as jab-again (jab)"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Warning: jab-again (jab) has the same name as jab (jab)"));
+    // Equal to the execution timing is already too short for a charge to be told apart.
+    EXPECT_TRUE(log.Contains(LogLevel::Warning,
+                             "Warning: slow-charge (slow-charge) charge timing must be higher then the character's execution timing."));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Error: You have an empty move file in your character editor."));
+    // The entry that names no move is kept out of the fighter's list; both namesakes stay.
+    EXPECT_EQ(moveSet->moves->size(), 3u);
+    EXPECT_FALSE(moveSet->StateMachineControl()->GetAnimationData("missing"));
+    // Namesakes that tie in the order are tried last-authored first.
+    const auto matched = moveSet->GetMove({CommandInput::Button1}, 0, nullptr, false);
+    ASSERT_NE(matched, nullptr);
+    EXPECT_EQ(matched->name, "jab-again");
+}
+
+TEST_F(MoveSet, AnimationStringsNameOnlyExtraClipsThatAreSet) {
+    Build();
+    const BasicMoveInfo& hit = moveSet->basicMoves->getHitHigh;
+    const struct {
+        int clipNumber;
+        const char* expected;
+    } cases[] = {{1, "getHitHigh"}, {2, "getHitHigh_2"}, {3, "getHitHigh_3"}, {4, "getHitHigh"},
+                 {6, "getHitHigh"}, {0, "getHitHigh"}, {7, "getHitHigh"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PlimMoveSetScript::GetAnimationString(hit, c.clipNumber), c.expected) << c.clipNumber;
+}
+
+TEST_F(MoveSet, BasicMovesPlayWithTheirBlendsAndEffectsUnlessAlreadyPlayingWithoutReplay) {
+    Build();
+    Frames(1);
+    BasicMoves& basics = *moveSet->basicMoves;
+
+    moveSet->PlayBasicMove(basics.getHitHigh, "getHitHigh_3");
+    EXPECT_TRUE(moveSet->IsAnimationPlaying("getHitHigh_3"));
+    EXPECT_TRUE(moveSet->IsBasicMovePlaying(basics.getHitHigh));
+    EXPECT_FALSE(moveSet->IsBasicMovePlaying(basics.idle));
+    EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::GetHitHigh);
+
+    // Its blend-out becomes the next basic move's blend-in, once.
+    moveSet->PlayBasicMove(basics.blockingHighPose);
+    EXPECT_FLOAT_EQ(moveSet->overrideNextBlendingValue, 0.2f);
+    moveSet->PlayBasicMove(basics.crouching);
+    EXPECT_FLOAT_EQ(moveSet->overrideNextBlendingValue, -1);
+    EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Crouching);
+
+    // Already playing and no replay: nothing at all happens.
+    fighter->currentBasicMove = BasicMoveId::Idle;
+    moveSet->PlayBasicMove(basics.crouching, false);
+    EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Idle);
+    moveSet->PlayBasicMove(basics.crouching, true);
+    EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Crouching);
+}
+
+TEST_F(MoveSet, PlaysMirroredOnlyOnTheRightWithAutomaticMirroring) {
+    Build("fighter/rook.json", 1);
+    Frames(1);
+    moveSet->PlayAnimation("jab", 0);
+    EXPECT_TRUE(moveSet->StateMachineControl()->GetMirror());
+    config->characterRotationOptions = CharacterRotationOptions{};
+    config->characterRotationOptions->autoMirror = false;
+    moveSet->PlayAnimation("fireball", 0);
+    EXPECT_FALSE(moveSet->StateMachineControl()->GetMirror());
+    EXPECT_TRUE(moveSet->AnimationExists("default"));
+    EXPECT_FALSE(moveSet->AnimationExists("bounce"));
+    EXPECT_FLOAT_EQ(moveSet->GetAnimationLengh("fireball"), kClipLength);
+}
+
+TEST_F(MoveSet, SlowingTheAnimationPausesItAndRestoringPutsTheMoveFrameBackInStep) {
+    Build();
+    Frames(1);
+    for (float speed : {0.5f, 0.0f}) {
+        moveSet->animationPaused = false;
+        moveSet->SetAnimationSpeed(speed);
+        EXPECT_TRUE(moveSet->animationPaused) << speed;
+    }
+
+    // Halves of the frame go to the even neighbour.
+    const struct {
+        float position;
+        int frame;
+    } cases[] = {{0.5f, 2}, {0.7f, 4}, {0.0f, 0}, {1.0f, 5}};
+    for (const auto& c : cases) {
+        fighter->currentMove = PlimMoveSetScript::InstantiateMove(moveSet->moves->back());
+        fighter->currentMove->totalFrames = 5;
+        moveSet->PlayAnimation(fighter->currentMove->name, 0);
+        moveSet->SetAnimationPosition(fighter->currentMove->name, c.position);
+        moveSet->SetAnimationSpeed(0.0f);
+        moveSet->RestoreAnimationSpeed();
+        EXPECT_EQ(fighter->currentMove->currentFrame.get(), c.frame) << c.position;
+        EXPECT_FLOAT_EQ(fighter->currentMove->currentTick.get(), static_cast<float>(c.frame)) << c.position;
+        EXPECT_FALSE(moveSet->animationPaused);
+        EXPECT_FLOAT_EQ(moveSet->GetAnimationSpeed(), 1.0f);
+    }
+}
+
+// A reversed move starts its clip at the same fraction on the reversing controller, which turns
+// the position round itself; the legacy player needs the turned position.
+TEST_F(MoveSet, NormalizedTimeOfAForwardAndAReversedMoveForEachPlayer) {
+    Build();
+    PlimMoveInfo move;
+    const struct {
+        AnimationType player;
+        float speed;
+        int frame;
+        int totalFrames;
+        float expected;
+    } cases[] = {
+        {AnimationType::StateMachine, 1, 5, 10, 0.5f}, {AnimationType::StateMachine, -1, 2, 10, 0.2f},
+        {AnimationType::Legacy, 1, 2, 10, 0.2f},       {AnimationType::Legacy, -1, 2, 10, 0.8f},
+        {AnimationType::StateMachine, -1, 3, 0, 0.0f}, {AnimationType::Legacy, 1, 3, -4, 0.0f},
+    };
+    for (const auto& c : cases) {
+        character->animationType = c.player;
+        move.animationSpeed = c.speed;
+        move.totalFrames = c.totalFrames;
+        EXPECT_FLOAT_EQ(moveSet->GetAnimationNormalizedTime(c.frame, &move), c.expected)
+            << EnumName(c.player) << " speed " << c.speed << " frame " << c.frame << "/" << c.totalFrames;
+    }
+    EXPECT_EQ(moveSet->GetAnimationNormalizedTime(1, nullptr), 0);
+
+    // Clip seconds: a reversed move counts back from its clip's end.
+    PlimMoveInfo jab = Authored("jab");
+    jab.animationSpeed = 2;
+    EXPECT_FLOAT_EQ(moveSet->GetAnimationTime(15, &jab), 0.5f);
+    jab.animationSpeed = -1;
+    EXPECT_FLOAT_EQ(moveSet->GetAnimationTime(15, &jab), kClipLength - 0.25f);
+}
+
+TEST_F(MoveSet, ALegacyCharacterHasNoPlayerAndItsCallsDoNothing) {
+    Build();
+    character->animationType = AnimationType::Legacy;
+    moveSet->PlayAnimation("jab", 0);
+    EXPECT_FALSE(moveSet->IsAnimationPlaying("jab"));
+    EXPECT_FALSE(moveSet->AnimationExists("jab"));
+    EXPECT_EQ(moveSet->GetCurrentClipPosition(), 0);
+    moveSet->SetAnimationSpeed(0.25f);
+    EXPECT_TRUE(moveSet->animationPaused);
+}
+
+}  // namespace
+}  // namespace arvex::test
