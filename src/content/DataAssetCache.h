@@ -94,6 +94,7 @@ const T* DataAssetCache::Load(const std::string& name, const std::string& referr
     const auto json = ParseContentJson(name, text);
     if (!json) {
         missing_.insert(name);
+        if (!referrer.empty()) ReportUnloadable(name, referrer, field, "it is broken");
         return nullptr;
     }
     // Registered before its fields are read, so a link back to it (from itself or a move it links

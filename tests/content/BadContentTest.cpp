@@ -142,6 +142,8 @@ TEST_F(BadContentTest, BrokenMoveNamesLineAndColumnAndCountsAsMissing) {
     ASSERT_TRUE(user);
     EXPECT_FALSE(user->previousMoves.at(0));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "moves/broken.json:3:21: broken JSON: ")) << log.Entries().at(0).text;
+    EXPECT_TRUE(log.Contains(LogLevel::Error,
+                             "moves/user.json: previousMoves[0]: cannot load \"moves/broken.json\": it is broken"));
     // Asked for again, it is not read again, but whoever asks still hears why it is absent.
     EXPECT_FALSE(assets.Load<PlimMoveInfo>("moves/broken.json", "characters/kai.json", "moves[0].attackMoves[2]"));
     EXPECT_TRUE(log.Contains(LogLevel::Error,
