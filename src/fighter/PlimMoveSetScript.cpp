@@ -12,7 +12,6 @@
 #include "platform/Scene.h"
 #include "platform/animation/AnimationAssets.h"
 #include "platform/animation/Animator.h"
-#include "platform/audio/AudioClip.h"
 #include "presentation/PlimStateMachineControl.h"
 
 namespace arvex {
@@ -84,17 +83,6 @@ const platform::AnimationClip* LoadedClip(const platform::AssetHandle<platform::
     if (handle.empty()) return nullptr;
     if (!handle.get()) platform::AnimationAssets::Fill(handle);
     return handle.get();
-}
-
-std::vector<std::shared_ptr<platform::AudioClip>> LoadedSounds(
-    const std::vector<platform::AssetHandle<platform::AudioClip>>& sounds) {
-    std::vector<std::shared_ptr<platform::AudioClip>> loaded;
-    for (const auto& sound : sounds) {
-        if (sound.empty()) continue;
-        if (!sound.get()) sound.Fill(platform::AudioClip::Load(sound.name()));
-        if (sound.get()) loaded.push_back(sound.shared());
-    }
-    return loaded;
 }
 
 // One stable pass of the move ordering, ascending by an integer key.
@@ -282,7 +270,7 @@ void PlimMoveSetScript::PlayBasicMove(const BasicMoveInfo& move, const std::stri
 }
 
 void PlimMoveSetScript::PlayBasicMoveEffects(const BasicMoveInfo& move) {
-    PlimArvex::PlaySound(LoadedSounds(move.soundEffects));
+    PlimArvex::PlaySound(move.soundEffects);
     controlsScript->currentBasicMove = move.reference;
     const ParticleInfo& effect = move.particleEffect;
     if (effect.prefab.empty()) return;
