@@ -4,6 +4,7 @@
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
+#include "platform/TextForm.h"
 
 namespace arvex::test {
 namespace {
@@ -43,6 +44,20 @@ TEST(Rotations, HelpersClampAndAgree) {
     ExpectNear(platform::LookRotation({0, 1, 0}) * glm::vec3(0, 0, 1), {0, 1, 0});
     EXPECT_TRUE(platform::RotationsEqual(platform::LookRotation({0, 0, 0}), glm::quat(1, 0, 0, 0)));
     EXPECT_TRUE(platform::RotationsEqual(platform::Inverse(quarter) * quarter, glm::quat(1, 0, 0, 0)));
+}
+
+TEST(TextForm, NumbersAreShortestAndVectorsParenthesised) {
+    struct Case {
+        float value;
+        const char* text;
+    };
+    for (const Case& c : {Case{0.1f, "0.1"}, Case{2, "2"}, Case{-0.5f, "-0.5"}, Case{-0.0f, "0"}, Case{1e-7f, "1e-07"},
+                          Case{1.0f / 3, "0.33333334"}}) {
+        EXPECT_EQ(platform::ToText(c.value), c.text);
+    }
+    EXPECT_EQ(platform::ToText(0.1), "0.1");
+    EXPECT_EQ(platform::ToText(glm::vec3(1, -2.5f, 0)), "(1, -2.5, 0)");
+    EXPECT_EQ(platform::ToText(glm::vec2(0.25f, 3)), "(0.25, 3)");
 }
 
 class TransformTest : public EngineTest {};
