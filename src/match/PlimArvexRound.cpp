@@ -14,6 +14,12 @@ float LifeRatio(const PlimControlsScript& fighter) {
     if (info == nullptr || info->lifePoints == 0) return 0;
     return info->currentLifePoints / static_cast<float>(info->lifePoints);
 }
+
+// A configuration without round options plays by the default ones.
+const RoundOptions& Rounds(const PlimGlobalInfo& config) {
+    static const RoundOptions defaults;
+    return config.roundOptions ? *config.roundOptions : defaults;
+}
 }  // namespace
 
 void PlimArvex::SetTimer(float seconds) {
@@ -22,14 +28,14 @@ void PlimArvex::SetTimer(float seconds) {
     OnTimer.Raise(timer);
 }
 
-void PlimArvex::ResetTimer() { SetTimer(config->roundOptions ? config->roundOptions->timer : RoundOptions{}.timer); }
+void PlimArvex::ResetTimer() { SetTimer(Rounds(*config).timer); }
 
 float PlimArvex::GetTimer() { return timer; }
 void PlimArvex::PauseTimer() { timerPaused = true; }
 void PlimArvex::PlayTimer() { timerPaused = false; }
 
 void PlimArvex::StepRoundClock() {
-    const RoundOptions rounds = config->roundOptions.value_or(RoundOptions{});
+    const RoundOptions& rounds = Rounds(*config);
     if (rounds.hasTimer && timer > 0 && !timerPaused) {
         const bool frozen = gameMode == GameMode::TrainingRoom && config->trainingModeOptions.freezeTime;
         if (!frozen) timer -= platform::Time::fixedDeltaTime() * rounds.timerSpeed * 0.01f;
