@@ -59,10 +59,9 @@ AnimationClip::AnimationClip(std::string name, std::shared_ptr<const ClipKeys> k
 
 std::shared_ptr<AnimationClip> AnimationClip::Copy() const { return std::make_shared<AnimationClip>(*this); }
 
-float AnimationClip::WrapTime(float time) const {
-    const float length = keys_->length;
+float WrapClipTime(WrapMode mode, float length, float time) {
     if (!std::isfinite(time) || length <= 0.0f) return 0.0f;
-    switch (wrapMode_) {
+    switch (mode) {
         case WrapMode::Loop: {
             const float wrapped = std::fmod(time, length);
             return wrapped < 0.0f ? wrapped + length : wrapped;

@@ -47,6 +47,9 @@ struct ClipKeys {
     std::string rootNode;   // the node at the top of the source file's scene, if the clip animates it
 };
 
+// Clip time for a playing time under a wrap mode: Loop wraps, PingPong reflects, others clamp.
+float WrapClipTime(WrapMode mode, float length, float time);
+
 class AnimationClip {
 public:
     AnimationClip(std::string name, std::shared_ptr<const ClipKeys> keys, float frameRate = 30.0f);
@@ -63,8 +66,8 @@ public:
     const ClipKeys& keys() const { return *keys_; }
     bool SharesKeysWith(const AnimationClip& other) const { return keys_ == other.keys_; }
 
-    // Clip time for a playing time: Loop wraps, PingPong reflects, every other mode clamps.
-    float WrapTime(float time) const;
+    // Clip time for a playing time under the clip's own wrap mode.
+    float WrapTime(float time) const { return WrapClipTime(wrapMode_, keys_->length, time); }
 
 private:
     std::string name_;

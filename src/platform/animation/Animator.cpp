@@ -8,19 +8,8 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "platform/animation/AnimationAssets.h"
-#include "platform/animation/Model.h"
 
 namespace arvex::platform {
-namespace {
-
-void CollectBones(Transform& at, std::vector<Transform*>& bones) {
-    bones.push_back(&at);
-    for (Transform* child : at.children()) CollectBones(*child, bones);
-}
-
-}  // namespace
-
 void Animator::Awake() {
     Engine::AddAnimationAdvance(BoundCall<void(float)>::Bind(this, &Animator::AdvanceByEngine));
     Engine::AddPostAnimation(BoundAction::Bind(this, &Animator::ReapplyPose));
@@ -36,12 +25,12 @@ void Animator::AdvanceByEngine(float deltaTime) {
 }
 
 void Animator::ReapplyPose() {
-    if (gameObject() && gameObject()->activeInHierarchy()) Apply();
+    if (gameObject() && gameObject()->activeInHierarchy()) bones_.Reapply();
 }
 
 void Animator::SetAvatar(std::shared_ptr<const Avatar> avatar) {
     avatar_ = std::move(avatar);
-    bound_ = false;
+    bones_.Invalidate();
 }
 
 void Animator::SetController(std::shared_ptr<const AnimatorOverrideController> controller) {
@@ -126,29 +115,11 @@ Animator::StateInfo Animator::GetCurrentAnimatorStateInfo(int) const { return De
 Animator::StateInfo Animator::GetNextAnimatorStateInfo(int) const { return Describe(next_); }
 bool Animator::IsInTransition(int) const { return next_.has_value(); }
 
-void Animator::Rebind() {
-    std::vector<Transform*> bones;
-    CollectBones(*transform(), bones);
-    std::shared_ptr<const Avatar> restSource = avatar_;
-    if (!restSource)
-        if (const Model* model = gameObject()->GetComponentInParent<Model>(); model && model->asset())
-            restSource = AnimationAssets::LoadAvatar(model->model);
-    std::vector<std::string> names;
-    std::vector<Trs> rest;
-    bones_.clear();
-    for (Transform* bone : bones) {
-        names.push_back(bone->gameObject()->name);
-        const Trs* authored = restSource && bone != transform() ? restSource->RestPoseOf(names.back()) : nullptr;
-        rest.push_back(authored ? *authored : Trs{bone->localPosition(), bone->localRotation(), bone->localScale()});
-        bones_.emplace_back(bone);
-    }
-    skeleton_ = Skeleton(std::move(names), std::move(rest));
-    bound_ = true;
-}
+void Animator::Rebind() { bones_.Bind(*transform(), avatar_); }
 
 void Animator::Evaluate() {
     if (!current_ || !controller_) return;
-    if (!bound_) Rebind();
+    if (!bones_.bound()) Rebind();
     const bool reverse = controller_->controller()->reverse();
     std::vector<ClipSample> samples;
     const float fadeIn = FadeWeight();
@@ -156,26 +127,11 @@ void Animator::Evaluate() {
         const AnimationClip* clip = ClipOf(playback);
         if (!clip) return;
         // A reversed state at normalized t shows clip time L x (1 - t).
-        samples.push_back({clip, reverse ? clip->length() - playback.time : playback.time, weight});
+        samples.push_back({clip, clip->WrapTime(reverse ? clip->length() - playback.time : playback.time), weight});
     };
     add(*current_, next_ ? 1.0f - fadeIn : 1.0f);
     if (next_) add(*next_, fadeIn);
-    if (samples.empty()) return;
-    pose_ = skeleton_.Evaluate(samples, controller_->controller()->mirror());
-    Apply();
-}
-
-void Animator::Apply() {
-    for (size_t bone = 0; bone < pose_.bones.size() && bone < bones_.size(); ++bone) {
-        // The object itself moves only as root motion; its placement is otherwise the game's.
-        if (bone == 0 && !(pose_.rootDriven && applyRootMotion)) continue;
-        Transform* target = bones_[bone].get();
-        if (!target) continue;
-        const Trs& pose = pose_.bones[bone];
-        target->SetLocalPosition(pose.position);
-        target->SetLocalRotation(pose.rotation);
-        target->SetLocalScale(pose.scale);
-    }
+    if (!samples.empty()) bones_.Show(samples, controller_->controller()->mirror(), applyRootMotion);
 }
 
 }  // namespace arvex::platform

@@ -17,7 +17,7 @@
 #include "platform/Ref.h"
 #include "platform/animation/AnimatorController.h"
 #include "platform/animation/Avatar.h"
-#include "platform/animation/Skeleton.h"
+#include "platform/animation/BoneBinding.h"
 
 namespace arvex::platform {
 
@@ -62,8 +62,8 @@ public:
     bool IsInTransition(int layer = 0) const;
 
     // The pose of the last evaluation (empty before the first).
-    const SkeletonPose& lastPose() const { return pose_; }
-    const Skeleton& skeleton() const { return skeleton_; }
+    const SkeletonPose& lastPose() const { return bones_.pose(); }
+    const Skeleton& skeleton() const { return bones_.skeleton(); }
     // Takes the bones below the object again (done on the first evaluation).
     void Rebind();
 
@@ -81,7 +81,6 @@ private:
     void AdvanceByEngine(float deltaTime);
     void ReapplyPose();
     void Evaluate();
-    void Apply();
     StateInfo Describe(const std::optional<Playback>& playback) const;
     const AnimationClip* ClipOf(const Playback& playback) const;
     float LengthOf(const Playback& playback) const;
@@ -94,10 +93,7 @@ private:
     std::optional<Playback> next_;
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
-    bool bound_ = false;
-    Skeleton skeleton_;
-    std::vector<Ref<Transform>> bones_;
-    SkeletonPose pose_;
+    BoneBinding bones_;
 };
 
 }  // namespace arvex::platform

@@ -84,11 +84,10 @@ SkeletonPose Skeleton::Evaluate(std::span<const ClipSample> samples, bool mirror
     for (const ClipSample& sample : samples) {
         if (!sample.clip || !(sample.weight > 0.0f)) continue;
         std::vector<Trs> pose = rest_;
-        const float clipTime = sample.clip->WrapTime(sample.time);
         for (const NodeChannels& channel : sample.clip->keys().channels) {
             const int bone = BoneFor(*sample.clip, channel.node);
             if (bone < 0) continue;
-            channel.SampleInto(clipTime, pose[bone]);
+            channel.SampleInto(sample.time, pose[bone]);
             if (bone == 0) result.rootDriven = true;
         }
         for (size_t bone = 0; bone < pose.size(); ++bone) sums[bone].Add(pose[bone], sample.weight);

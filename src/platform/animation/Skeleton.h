@@ -11,7 +11,8 @@
 
 namespace arvex::platform {
 
-// One clip's contribution to a pose: the playing time (before the clip's wrap mode) and weight.
+// One clip's contribution to a pose: the clip time to sample (already wrapped by whoever plays
+// it, since a playing state may wrap otherwise than its clip) and its weight.
 struct ClipSample {
     const AnimationClip* clip = nullptr;
     float time = 0.0f;
