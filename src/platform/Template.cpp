@@ -30,6 +30,11 @@ std::map<std::string, std::shared_ptr<Template>, std::less<>>& Cache() {
     return cache;
 }
 
+std::vector<std::string>& InstantiationStack() {
+    static std::vector<std::string> files;
+    return files;
+}
+
 std::string LineAndColumn(const std::string& text, std::size_t byte) {
     std::size_t line = 1, column = 1;
     for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
@@ -186,6 +191,11 @@ std::shared_ptr<const Template> Load(std::string_view templateName) {
 
 void ClearCache() { Cache().clear(); }
 
+std::string_view Instantiating() {
+    const auto& files = InstantiationStack();
+    return files.empty() ? std::string_view() : std::string_view(files.back());
+}
+
 }  // namespace Templates
 
 namespace internal {
@@ -196,6 +206,7 @@ SceneObject* InstantiateTemplate(std::string_view templateName, Transform* paren
     const Template& source = *loaded;
     World& world = World::Get();
     Build build{source, {}, {}};
+    InstantiationStack().push_back(source.file);
 
     world.HoldAwake(true);
     SceneObject* root = BuildNode(source.root, parent, "root", build);
@@ -213,6 +224,7 @@ SceneObject* InstantiateTemplate(std::string_view templateName, Transform* paren
     } else {
         world.WakeSubtree(*root);
     }
+    InstantiationStack().pop_back();
     return root;
 }
 

@@ -24,6 +24,9 @@ namespace Templates {
 // is missing, malformed or names an unknown class.
 std::shared_ptr<const Template> Load(std::string_view templateName);
 void ClearCache();
+// The file whose instance is being built and woken (the innermost one when an Awake instantiates
+// another); empty otherwise. Components that resolve names in Awake report problems against it.
+std::string_view Instantiating();
 }  // namespace Templates
 
 }  // namespace arvex::platform
