@@ -12,6 +12,9 @@ public:
     bool interactable = true;
     bool blocksRaycasts = true;
 
+    // Whether every enabled group on the object and above it lets its widgets be used.
+    static bool GroupsAllowInteraction(const SceneObject& object);
+
     void VisitFields(FieldVisitor& v) override {
         v.Field("alpha", alpha);
         v.Field("interactable", interactable);

@@ -23,6 +23,10 @@ public:
     float fallbackScreenDPI = 96;
     float defaultSpriteDPI = 96;
 
+    // Screen pixels per canvas pixel for a screen of that size and dpi (0: unknown). Always finite
+    // and above 0: a degenerate setting (zero reference size or scale) counts as 1.
+    float ScaleFactorFor(glm::vec2 screenSize, float dpi) const;
+
     void VisitFields(FieldVisitor& v) override;
 };
 

@@ -1,0 +1,137 @@
+#include "platform/ui/Canvas.h"
+
+#include <algorithm>
+#include <functional>
+
+#include "platform/Scene.h"
+#include "platform/Screen.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/CanvasScaler.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RawImage.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/WidgetAnimator.h"
+
+namespace arvex::platform {
+namespace {
+
+// What a widget takes from the groups and animators above it.
+struct Inherited {
+    float alpha = 1;
+    Color tint = Color::White();
+    bool blocksRaycasts = true;
+};
+
+void Apply(const SceneObject& object, Inherited& inherited) {
+    for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
+        if (!group->enabled) continue;
+        inherited.alpha *= group->alpha;
+        inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
+    }
+    if (const auto* animator = object.GetComponent<WidgetAnimator>(); animator && animator->enabled) {
+        inherited.alpha *= animator->alpha();
+        inherited.tint = {inherited.tint.r * animator->color().r, inherited.tint.g * animator->color().g,
+                          inherited.tint.b * animator->color().b, inherited.tint.a * animator->color().a};
+    }
+}
+
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
+using GraphicVisit = std::function<void(Graphic&, const Inherited&)>;
+
+// Pre-order, children in order: the order widgets are drawn, back to front. A canvas nested
+// below draws itself.
+void VisitGraphics(const SceneObject& object, Inherited inherited, const GraphicVisit& visit, bool isRoot) {
+    if (!object.activeInHierarchy() || (!isRoot && object.GetComponent<Canvas>())) return;
+    Apply(object, inherited);
+    for (Graphic* graphic : object.GetComponents<Graphic>())
+        if (graphic->enabled) visit(*graphic, inherited);
+    for (const Transform* child : object.transform().children()) VisitGraphics(*child->gameObject(), inherited, visit, false);
+}
+
+void VisitCanvas(const Canvas& canvas, const GraphicVisit& visit) {
+    Inherited above;
+    for (const Transform* at = canvas.gameObject()->transform().parent(); at; at = at->parent()) Apply(*at->gameObject(), above);
+    VisitGraphics(*canvas.gameObject(), above, visit, true);
+}
+
+Color StateTint(const Graphic& graphic) {
+    const auto* selectable = graphic.GetComponent<Selectable>();
+    if (!selectable || !selectable->enabled) return Color::White();
+    const Graphic* target = selectable->targetGraphic.get();
+    return target == nullptr || target == &graphic ? selectable->CurrentTint() : Color::White();
+}
+
+UiDrawItem DrawItemOf(const Graphic& graphic, const Inherited& inherited) {
+    UiDrawItem item;
+    item.rect = graphic.rectTransform() ? graphic.rectTransform()->worldRect() : UiRect{};
+    item.color = Multiply(Multiply(graphic.color, StateTint(graphic)), inherited.tint);
+    item.color.a *= inherited.alpha;
+    if (const auto* image = dynamic_cast<const Image*>(&graphic)) {
+        item.kind = UiDrawItem::Kind::Image;
+        item.sprite = image->sprite.get();
+        item.texture = image->sprite ? image->sprite->texture().get() : nullptr;
+        item.imageType = image->type;
+        item.fillMethod = image->fillMethod;
+        item.fillOrigin = image->fillOrigin;
+        item.fillClockwise = image->fillClockwise;
+        item.fillAmount = image->fillAmount();
+        item.preserveAspect = image->preserveAspect;
+    } else if (const auto* raw = dynamic_cast<const RawImage*>(&graphic)) {
+        item.kind = UiDrawItem::Kind::RawImage;
+        item.texture = raw->texture.get();
+    } else if (const auto* text = dynamic_cast<const Text*>(&graphic)) {
+        item.kind = UiDrawItem::Kind::Text;
+        item.text = text->text;
+        item.font = text->font.get();
+        item.fontSize = static_cast<float>(text->fontSize);
+        item.alignment = text->alignment;
+    }
+    return item;
+}
+
+}  // namespace
+
+float Canvas::scaleFactor() const {
+    const auto* scaler = GetComponent<CanvasScaler>();
+    if (!scaler || !scaler->enabled) return 1;
+    return scaler->ScaleFactorFor({static_cast<float>(Screen::width()), static_cast<float>(Screen::height())}, Screen::dpi());
+}
+
+glm::vec2 Canvas::size() const { return glm::vec2(static_cast<float>(Screen::width()), static_cast<float>(Screen::height())) / scaleFactor(); }
+
+glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const { return screenPoint / scaleFactor(); }
+
+void Canvas::UpdateLayout() {
+    if (auto* own = GetComponent<RectTransform>()) own->LayoutSubtree();
+    else RectTransform::LayoutBelow(gameObject()->transform());
+}
+
+Graphic* Canvas::Raycast(glm::vec2 canvasPoint) {
+    UpdateLayout();
+    Graphic* top = nullptr;
+    VisitCanvas(*this, [&](Graphic& graphic, const Inherited& inherited) {
+        if (!graphic.raycastTarget || !inherited.blocksRaycasts || !graphic.rectTransform()) return;
+        if (graphic.rectTransform()->worldRect().Contains(canvasPoint)) top = &graphic;
+    });
+    return top;
+}
+
+UiDrawList Canvas::BuildDrawList() {
+    UpdateLayout();
+    UiDrawList list{scaleFactor(), size(), sortingOrder, {}};
+    VisitCanvas(*this, [&](Graphic& graphic, const Inherited& inherited) { list.items.push_back(DrawItemOf(graphic, inherited)); });
+    return list;
+}
+
+Canvas* Canvas::Of(const SceneObject& object) { return object.GetComponentInParent<Canvas>(); }
+
+std::vector<Canvas*> Canvas::InDrawOrder() {
+    std::vector<Canvas*> canvases = Scene::FindAll<Canvas>();
+    std::stable_sort(canvases.begin(), canvases.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    return canvases;
+}
+
+}  // namespace arvex::platform

@@ -1,0 +1,110 @@
+#include "platform/ui/RectTransform.h"
+
+#include <algorithm>
+
+#include "platform/SceneObject.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/WidgetAnimator.h"
+
+namespace arvex::platform {
+
+void RectTransform::SetAnchorMin(glm::vec2 value) {
+    anchorMin_ = value;
+    LayoutSubtree();
+}
+void RectTransform::SetAnchorMax(glm::vec2 value) {
+    anchorMax_ = value;
+    LayoutSubtree();
+}
+void RectTransform::SetPivot(glm::vec2 value) {
+    pivot_ = value;
+    LayoutSubtree();
+}
+void RectTransform::SetAnchoredPosition(glm::vec2 value) {
+    anchoredPosition_ = value;
+    LayoutSubtree();
+}
+void RectTransform::SetSizeDelta(glm::vec2 value) {
+    sizeDelta_ = value;
+    LayoutSubtree();
+}
+
+glm::vec2 RectTransform::offsetMin() const { return anchoredPosition_ - sizeDelta_ * pivot_; }
+glm::vec2 RectTransform::offsetMax() const { return anchoredPosition_ + sizeDelta_ * (glm::vec2(1) - pivot_); }
+
+void RectTransform::SetOffsetMin(glm::vec2 value) {
+    const glm::vec2 upper = offsetMax();
+    sizeDelta_ = upper - value;
+    anchoredPosition_ = value + sizeDelta_ * pivot_;
+    LayoutSubtree();
+}
+
+void RectTransform::SetOffsetMax(glm::vec2 value) {
+    const glm::vec2 lower = offsetMin();
+    sizeDelta_ = value - lower;
+    anchoredPosition_ = lower + sizeDelta_ * pivot_;
+    LayoutSubtree();
+}
+
+bool RectTransform::isCanvasRoot() const { return gameObject() && gameObject()->GetComponent<Canvas>(); }
+
+UiRect RectTransform::ParentRect() const {
+    const Transform* parent = gameObject() ? gameObject()->transform().parent() : nullptr;
+    if (!parent) return {};
+    if (auto* parentRect = parent->gameObject()->GetComponent<RectTransform>()) return parentRect->rect();
+    if (auto* canvas = parent->gameObject()->GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
+    return {};
+}
+
+UiRect RectTransform::rect() const {
+    if (isCanvasRoot()) {
+        const glm::vec2 size = gameObject()->GetComponent<Canvas>()->size();
+        return {0, 0, size.x, size.y};
+    }
+    const glm::vec2 size = ParentRect().size() * (anchorMax_ - anchorMin_) + sizeDelta_;
+    const glm::vec2 lower = -pivot_ * size;
+    return {lower.x, lower.y, size.x, size.y};
+}
+
+UiRect RectTransform::worldRect() const {
+    const UiRect local = rect();
+    const Transform& t = gameObject()->transform();
+    glm::vec2 lower(0), upper(0);
+    const glm::vec2 corners[] = {local.min(), {local.x + local.width, local.y}, {local.x, local.y + local.height}, local.max()};
+    for (int i = 0; i < 4; ++i) {
+        const glm::vec2 world(t.TransformPoint(glm::vec3(corners[i], 0)));
+        lower = i == 0 ? world : glm::min(lower, world);
+        upper = i == 0 ? world : glm::max(upper, world);
+    }
+    return {lower.x, lower.y, upper.x - lower.x, upper.y - lower.y};
+}
+
+void RectTransform::LayoutSubtree() {
+    SceneObject* object = gameObject();
+    if (!object) return;
+    if (!isCanvasRoot()) {
+        const UiRect parent = ParentRect();
+        glm::vec2 placed = parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) + anchoredPosition_;
+        if (auto* animator = object->GetComponent<WidgetAnimator>()) placed += animator->offset();
+        Transform& t = object->transform();
+        t.SetLocalPosition({placed, t.localPosition().z});
+    }
+    LayoutBelow(object->transform());
+}
+
+void RectTransform::LayoutBelow(const Transform& parent) {
+    for (const Transform* child : parent.children()) {
+        if (auto* childRect = child->gameObject()->GetComponent<RectTransform>()) childRect->LayoutSubtree();
+        else LayoutBelow(*child);
+    }
+}
+
+void RectTransform::VisitFields(FieldVisitor& v) {
+    v.Field("anchorMin", anchorMin_);
+    v.Field("anchorMax", anchorMax_);
+    v.Field("pivot", pivot_);
+    v.Field("anchoredPosition", anchoredPosition_);
+    v.Field("sizeDelta", sizeDelta_);
+}
+
+}  // namespace arvex::platform

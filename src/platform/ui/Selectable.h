@@ -1,0 +1,63 @@
+#pragma once
+// A widget the player can select and use: buttons, toggles, sliders, input fields. Selection and
+// navigation work on the enabled selectables in the order they were enabled (the order that breaks
+// ties). A selectable can be used when its own `interactable` and every canvas group above it allow.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "platform/Color.h"
+#include "platform/Component.h"
+#include "platform/FieldVisitor.h"
+#include "platform/Ref.h"
+
+namespace arvex::platform {
+
+class Graphic;
+
+struct SelectableColors {
+    Color normalColor = Color::White();
+    Color selectedColor{0.85f, 0.85f, 0.85f, 1};
+    Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+    void VisitFields(FieldVisitor& v) {
+        v.Field("normalColor", normalColor);
+        v.Field("selectedColor", selectedColor);
+        v.Field("disabledColor", disabledColor);
+    }
+};
+
+class Selectable : public Component {
+public:
+    bool interactable = true;
+    SelectableColors colors;
+    Ref<Graphic> targetGraphic;  // tinted by state; null: the graphic on the same object
+
+    bool IsInteractable() const;
+    // The current event system has this one's object selected.
+    bool isSelected() const;
+    // The tint its target graphic is drawn with now.
+    Color CurrentTint() const;
+    // Where navigation measures from: the centre of its rectangle in canvas pixels.
+    glm::vec2 NavigationPoint() const;
+
+    // The nearest usable selectable along `direction` (z ignored): of those ahead of this one, the
+    // one with the greatest (distance along the direction) / distance², the earlier enabled on a tie.
+    // Null when none lies ahead or the direction is zero.
+    Selectable* FindSelectable(glm::vec3 direction) const;
+
+    // Enabled selectables on active objects, in the order they were enabled.
+    static std::vector<Selectable*> allSelectables();
+
+    // Pointer input, from the event system, in screen pixels (origin bottom-left, y up).
+    virtual void OnPointerDown(glm::vec2 /*screenPoint*/) {}
+    virtual void OnPointerDrag(glm::vec2 /*screenPoint*/) {}
+    // A release over the same selectable that was pressed.
+    virtual void OnPointerClick() {}
+
+    void VisitFields(FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
+};
+
+}  // namespace arvex::platform

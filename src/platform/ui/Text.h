@@ -1,0 +1,32 @@
+#pragma once
+// A text widget: the words, the font face by name, its size in canvas pixels and where in the
+// rectangle the lines sit.
+#include <memory>
+#include <string>
+
+#include "platform/ui/Font.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenText.h"
+#include "platform/ui/UiAssets.h"
+
+namespace arvex::platform {
+
+class Text : public Graphic {
+public:
+    std::string text;
+    std::shared_ptr<Font> font;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+
+    void VisitFields(FieldVisitor& v) override {
+        static constexpr std::string_view anchors[] = {"UpperLeft",   "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
+                                                       "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
+        Graphic::VisitFields(v);
+        v.Field("text", text);
+        UiAssets::Field(v, "font", font);
+        v.Field("fontSize", fontSize);
+        v.Field("alignment", alignment, anchors);
+    }
+};
+
+}  // namespace arvex::platform
