@@ -1,0 +1,58 @@
+#include "platform/input/DeviceState.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace arvex::platform {
+
+void DeviceState::SetHeld(std::string_view name, bool held) {
+    if (held) held_.emplace(name);
+    else if (auto found = held_.find(name); found != held_.end()) held_.erase(found);
+}
+
+bool DeviceState::IsHeld(std::string_view name) const { return held_.find(name) != held_.end(); }
+
+void DeviceState::SetPadAxis(std::string_view name, float value) {
+    const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);
+    if (auto found = padAxes_.find(name); found != padAxes_.end()) found->second = clamped;
+    else padAxes_.emplace(std::string(name), clamped);
+}
+
+float DeviceState::PadAxis(std::string_view name) const {
+    const auto found = padAxes_.find(name);
+    return found == padAxes_.end() ? 0.0f : found->second;
+}
+
+Touch* DeviceState::FindTouch(int id) {
+    const auto found = std::find_if(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; });
+    return found == touches_.end() ? nullptr : &*found;
+}
+
+void DeviceState::TouchDown(int id, glm::vec2 position) {
+    if (Touch* touch = FindTouch(id); touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled)
+        return TouchMove(id, position);
+    // An id reused in the frame its last touch ended starts afresh.
+    std::erase_if(touches_, [id](const Touch& t) { return t.id == id; });
+    touches_.push_back(Touch{id, position, TouchPhase::Began});
+}
+
+void DeviceState::TouchMove(int id, glm::vec2 position) {
+    Touch* touch = FindTouch(id);
+    if (!touch || touch->phase == TouchPhase::Ended || touch->phase == TouchPhase::Canceled) return;
+    touch->position = position;
+    // A touch that began this frame stays Began, so its start is never missed.
+    if (touch->phase != TouchPhase::Began) touch->phase = TouchPhase::Moved;
+}
+
+void DeviceState::TouchUp(int id, bool canceled) {
+    if (Touch* touch = FindTouch(id)) touch->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+}
+
+void DeviceState::AgeTouches() {
+    std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+    for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
+}
+
+void DeviceState::Clear() { *this = DeviceState{}; }
+
+}  // namespace arvex::platform

@@ -1,0 +1,68 @@
+#pragma once
+// What the devices hold right now, as the backend last saw them. The desktop backend writes it in
+// PumpEvents (frame phase 1); headless, a ScriptedInput writes it. The input manager reads it.
+//
+// Names (one namespace for everything that is pressed or released):
+//   keys      "A".."Z", "Alpha0".."Alpha9", "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
+//             "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift", "RightShift",
+//             "LeftControl", "RightControl", "LeftAlt", "RightAlt"
+//   mouse     "Mouse0" (left), "Mouse1" (right), "Mouse2" (middle)
+//   pads      "Pad<n>" + "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder",
+//             "LeftStick", "RightStick", "DpadUp", "DpadDown", "DpadLeft", "DpadRight" (n from 1)
+// Pad axes: "Pad<n>LeftX", "Pad<n>LeftY", "Pad<n>RightX", "Pad<n>RightY" in [-1, 1], x right and
+// y up; "Pad<n>TriggerLeft", "Pad<n>TriggerRight" in [0, 1].
+// Touch and mouse positions are in screen pixels from the bottom-left corner, y up, as the canvas
+// lays out widgets.
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace arvex::platform {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int id = 0;
+    glm::vec2 position{0, 0};
+    TouchPhase phase = TouchPhase::Began;
+};
+
+class DeviceState {
+public:
+    void SetHeld(std::string_view name, bool held);
+    bool IsHeld(std::string_view name) const;
+    const std::set<std::string, std::less<>>& held() const { return held_; }
+
+    // Values are clamped to [-1, 1]; NaN reads as 0.
+    void SetPadAxis(std::string_view name, float value);
+    float PadAxis(std::string_view name) const;
+
+    // A new touch begins; an id already down just moves.
+    void TouchDown(int id, glm::vec2 position);
+    void TouchMove(int id, glm::vec2 position);
+    // Ended (or Canceled) for this frame, gone from the next.
+    void TouchUp(int id, bool canceled = false);
+    const std::vector<Touch>& touches() const { return touches_; }
+
+    glm::vec2 mousePosition{0, 0};
+    // The device reports a touch screen that follows several fingers.
+    bool multiTouchSupported = false;
+
+    // Called by the frame loop before the backend pumps: touches that ended are dropped, the
+    // others become Stationary until they move again.
+    void AgeTouches();
+    void Clear();
+
+private:
+    Touch* FindTouch(int id);
+
+    std::set<std::string, std::less<>> held_;
+    std::map<std::string, float, std::less<>> padAxes_;
+    std::vector<Touch> touches_;  // in the order they began
+};
+
+}  // namespace arvex::platform
