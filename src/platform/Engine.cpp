@@ -10,6 +10,7 @@
 #include "platform/Time.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
+#include "platform/input/Input.h"
 
 namespace arvex::platform {
 namespace {
@@ -115,6 +116,7 @@ void Engine::Reset() {
     internal::ResetRandom();
     internal::ResetRoutines();
     internal::ResetSettings();
+    internal::ResetInput();
     internal::BeginGuiPass();
     Templates::ClearCache();
     for (auto& hook : ResetHooks()) hook();
@@ -132,7 +134,9 @@ void Engine::RunFrame(double realDt) {
     Backend& out = backend();
     state.insideFrame = true;
     internal::BeginFrameTime(realDt);
+    internal::BeginInputFrame();
     out.PumpEvents();
+    internal::RefreshInput(realDt);
     if (out.QuitRequested()) Quit();
     RunPosted();
     world.RunPendingStarts();

@@ -1,6 +1,6 @@
 #pragma once
 // The frame loop. One rendered frame:
-//  1. sample the clock, pump the backend's devices
+//  1. sample the clock, pump the backend's devices, refresh the input manager
 //  2. work posted from worker threads, in posting order
 //  3. pending starts
 //  4. the fixed phase: an accumulator (in steps) gains real dt x timeScale / fixedDeltaTime; while
