@@ -59,8 +59,7 @@ bool ParseNumber(std::string_view text, Number& out, Number minimum) {
     return error == std::errc() && last == end && out >= minimum;
 }
 
-// Flags that take a value read it from the next argument. New flags (the game configuration,
-// the event stream) join this table.
+// Flags that take a value read it from the next argument.
 std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& error) {
     LaunchOptions options;
     for (int i = 1; i < argc; ++i) {
@@ -126,6 +125,11 @@ int main(int argc, char** argv) {
     if (options.help) {
         std::fputs(kUsage, stdout);
         return 0;
+    }
+    std::error_code ec;
+    if (!std::filesystem::is_directory(options.assets, ec)) {
+        std::fprintf(stderr, "arvex: the asset root '%s' is not a folder (see --assets)\n%s", options.assets.c_str(), kUsage);
+        return 2;
     }
 
     if (!options.headless && !DisplayAvailable()) {

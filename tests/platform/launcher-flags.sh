@@ -19,5 +19,6 @@ expect 2 stderr --frames abc
 expect 2 stderr --frames 0
 expect 2 stderr --seed -1
 expect 2 stderr --assets
+expect 2 stderr --headless --assets /no/such/folder
 expect 2 stderr --headless --frames 10x
 exit $failed
