@@ -182,6 +182,10 @@ TEST_F(TemplateTest, UnknownFieldsWarnOnceAndWrongValuesKeepTheirDefaults) {
     EXPECT_TRUE(log.Contains(LogLevel::Warning, "templates/unknown-field.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'TestMover.speed'"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "'Flying'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'#nobody'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "'TestMover.count'")) << "a fraction is no whole number";
+    EXPECT_EQ(mover->target, nullptr);
+    EXPECT_EQ(mover->count, 0);
     const int warnings = log.Count(LogLevel::Warning);
     EXPECT_EQ(warnings, 3);
     Scene::Instantiate("templates/unknown-field.json");
