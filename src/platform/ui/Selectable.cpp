@@ -52,7 +52,8 @@ Selectable* Selectable::FindSelectable(glm::vec3 direction) const {
         const glm::vec2 offset = candidate->NavigationPoint() - from;
         const float ahead = glm::dot(unit, offset);
         if (ahead <= 0) continue;
-        const float score = ahead / glm::dot(offset, offset);
+        const float distance = glm::length(offset);
+        const float score = ahead * ahead / (distance * distance * distance);
         if (score > bestScore) {
             best = candidate;
             bestScore = score;

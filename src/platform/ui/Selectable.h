@@ -41,7 +41,8 @@ public:
     glm::vec2 NavigationPoint() const;
 
     // The nearest usable selectable along `direction` (z ignored): of those ahead of this one, the
-    // one with the greatest (distance along the direction) / distance², the earlier enabled on a tie.
+    // one with the greatest cos² / distance (the angle off the direction weighs more than distance,
+    // so a pad press on a grid goes straight before it goes diagonal), the earlier enabled on a tie.
     // Null when none lies ahead or the direction is zero.
     Selectable* FindSelectable(glm::vec3 direction) const;
 

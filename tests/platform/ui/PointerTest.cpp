@@ -1,0 +1,123 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/CanvasGroup.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::BoundAction;
+using platform::Button;
+using platform::Image;
+
+// Two buttons side by side, each an image with a button, counting its clicks.
+class PointerTest : public UiTest {
+protected:
+    void SetUp() override {
+        UiTest::SetUp();
+        left = MakeButton("Left", {-100, 0}, leftClicks);
+        right = MakeButton("Right", {100, 0}, rightClicks);
+    }
+    Button* MakeButton(const char* name, glm::vec2 position, int& clicks) {
+        Widget<Image>(name, position, {100, 50});
+        auto* button = platform::Scene::Find(name)->AddComponent<Button>();
+        button->onClick = BoundAction([&clicks] { ++clicks; });
+        return button;
+    }
+    static constexpr glm::vec2 kOnLeft{540, 360}, kOnRight{740, 360}, kOnNothing{640, 600};
+
+    Button* left = nullptr;
+    Button* right = nullptr;
+    int leftClicks = 0, rightClicks = 0;
+};
+
+TEST_F(PointerTest, APressSelectsAndAReleaseOverTheSameWidgetClicks) {
+    struct Case {
+        const char* label;
+        glm::vec2 press, release;
+        int leftClicks, rightClicks;
+        const char* selected;  // null: nothing
+    };
+    const Case cases[] = {
+        {"press and release on one button", kOnLeft, kOnLeft, 1, 0, "Left"},
+        {"released over the other button", kOnLeft, kOnRight, 0, 0, "Left"},
+        {"released over nothing", kOnRight, kOnNothing, 0, 0, "Right"},
+        {"pressed on nothing, released on a button", kOnNothing, kOnRight, 0, 0, nullptr},
+    };
+    for (const Case& c : cases) {
+        leftClicks = rightClicks = 0;
+        events->SetSelectedGameObject(nullptr);
+        events->Press(0, c.press);
+        events->Release(0, c.release);
+        EXPECT_EQ(leftClicks, c.leftClicks) << c.label;
+        EXPECT_EQ(rightClicks, c.rightClicks) << c.label;
+        const platform::SceneObject* selected = events->currentSelectedGameObject();
+        EXPECT_EQ(selected ? selected->name : "(nothing)", c.selected ? c.selected : "(nothing)") << c.label;
+    }
+}
+
+TEST_F(PointerTest, TheTopMostGraphicTakesTheHitAndUnusableWidgetsDoNothing) {
+    // A later sibling over the left button covers it, even without a selectable of its own.
+    Widget<Image>("Cover", {-100, 0}, {20, 20});
+    events->Press(0, kOnLeft);
+    events->Release(0, kOnLeft);
+    EXPECT_EQ(leftClicks, 0) << "the cover took the hit";
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr);
+    platform::Scene::Find("Cover")->GetComponent<Image>()->raycastTarget = false;
+    events->Press(0, kOnLeft);
+    events->Release(0, kOnLeft);
+    EXPECT_EQ(leftClicks, 1) << "a graphic that is no raycast target lets the hit through";
+
+    right->interactable = false;
+    events->Press(0, kOnRight);
+    events->Release(0, kOnRight);
+    EXPECT_EQ(rightClicks, 0);
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject()) << "a press on an unusable widget keeps the selection";
+
+    // A widget made unusable between press and release is not clicked.
+    right->interactable = true;
+    events->Press(0, kOnRight);
+    canvasObject->AddComponent<platform::CanvasGroup>()->interactable = false;
+    events->Release(0, kOnRight);
+    EXPECT_EQ(rightClicks, 0);
+}
+
+TEST_F(PointerTest, TouchesAreTrackedApartAndDevicePositionsCountFromTheTop) {
+    // Finger 1 presses the left button and finger 2 the right one; each release clicks its own.
+    using platform::PointerEvent;
+    const auto device = [](glm::vec2 p) { return glm::vec2(p.x, 720 - p.y); };
+    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Press, 1, device(kOnLeft)});
+    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Press, 2, device(kOnRight)});
+    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Release, 1, device(kOnLeft)});
+    Frame();
+    EXPECT_EQ(leftClicks, 1);
+    EXPECT_EQ(rightClicks, 0);
+    EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject()) << "the last press selects";
+    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Release, 2, device(kOnRight)});
+    Frame();
+    EXPECT_EQ(rightClicks, 1);
+}
+
+TEST_F(PointerTest, PointersWorkOnTogglesAndSliders) {
+    auto* toggle = Widget<platform::Toggle>("Toggle", {0, -200}, {40, 40});
+    Widget<Image>("Box", {0, 0}, {40, 40}, toggle->gameObject());  // the hit finds the toggle above it
+    events->Press(0, {640, 160});
+    events->Release(0, {640, 160});
+    EXPECT_FALSE(toggle->isOn()) << "a click flips a toggle";
+
+    auto* slider = Widget<platform::Slider>("Slider", {0, 200}, {200, 20});  // x from 540 to 740
+    Widget<Image>("Track", {0, 0}, {200, 20}, slider->gameObject());
+    slider->SetRangeWithoutNotify(0, 10);
+    slider->SetWholeNumbers(true);
+    events->Press(0, {590, 560});
+    EXPECT_EQ(slider->value(), 3) << "a quarter of the way along, rounded";
+    events->Drag(0, {800, 560});
+    EXPECT_EQ(slider->value(), 10) << "dragging past the end stops at the maximum";
+}
+
+}  // namespace
+}  // namespace arvex::test
