@@ -41,7 +41,7 @@ std::shared_ptr<const ModelAsset> LoadModel(std::string_view assetName) {
     std::shared_ptr<const ModelAsset> asset;
     if (auto file = AssetPaths::Resolve(assetName, &error)) {
         if (!std::filesystem::is_regular_file(*file)) error = "no such file";
-        else asset = LoadGltfFile(file->string(), file->stem().string(), &error);
+        else asset = LoadGltfFile(file->string(), file->stem().string(), AssetPaths::Root(), &error);
     }
     if (!asset) Log::Error("Cannot load model '" + std::string(assetName) + "': " + error);
     models.emplace(std::string(assetName), asset);

@@ -17,6 +17,31 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
     return true;
 }
 
+// Referenced files are opened only inside the allowed folder, never expanded like shell words.
+struct FileGuard {
+    std::filesystem::path folder;
+
+    bool Allows(const std::string& file) const {
+        std::error_code ignored;
+        const auto path = std::filesystem::weakly_canonical(file, ignored);
+        const auto relative = path.lexically_relative(folder);
+        return !path.empty() && !relative.empty() && *relative.begin() != "..";
+    }
+    static bool Exists(const std::string& file, void* self) {
+        return static_cast<FileGuard*>(self)->Allows(file) && tinygltf::FileExists(file, nullptr);
+    }
+    static std::string Expand(const std::string& file, void*) { return file; }
+    static bool Read(std::vector<unsigned char>* out, std::string* error, const std::string& file, void* self) {
+        if (static_cast<FileGuard*>(self)->Allows(file)) return tinygltf::ReadWholeFile(out, error, file, nullptr);
+        if (error) *error += "'" + file + "' is outside the asset root";
+        return false;
+    }
+    static bool Write(std::string* error, const std::string&, const std::vector<unsigned char>&, void*) {
+        if (error) *error += "models are never written";
+        return false;
+    }
+};
+
 float ReadComponent(const unsigned char* at, int componentType, bool normalized) {
     auto scaled = [normalized](auto raw, float unit) {
         const float value = static_cast<float>(raw);
@@ -289,9 +314,13 @@ bool ReadClips(const tinygltf::Model& model, ModelAsset& asset, Reader& reader) 
 
 }  // namespace
 
-std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const std::string& modelName, std::string* error) {
+std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const std::string& modelName,
+                                               const std::filesystem::path& allowedFolder, std::string* error) {
+    std::error_code ignored;
+    FileGuard guard{std::filesystem::weakly_canonical(allowedFolder, ignored)};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);
+    loader.SetFsCallbacks({&FileGuard::Exists, &FileGuard::Expand, &FileGuard::Read, &FileGuard::Write, &guard});
     tinygltf::Model model;
     std::string loadError, warning;
     const bool binary = file.size() >= 4 && file.compare(file.size() - 4, 4, ".glb") == 0;

@@ -2,6 +2,7 @@
 // A model as loaded from a glTF file: its node tree, meshes, skins and clips, as plain data.
 // `ModelInstance` turns the nodes into scene objects; the desktop renderer reads meshes and skins.
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -52,8 +53,9 @@ struct ModelAsset {
     std::vector<std::shared_ptr<AnimationClip>> clips;
 };
 
-// Reads a .gltf or .glb file; null with the reason in `error` when it cannot be read.
+// Reads a .gltf or .glb file; null with the reason in `error` when it cannot be read. Files it
+// refers to (buffers) are read only from inside `allowedFolder`, since a model is outside input.
 std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const std::string& modelName,
-                                               std::string* error);
+                                               const std::filesystem::path& allowedFolder, std::string* error);
 
 }  // namespace arvex::platform

@@ -63,3 +63,33 @@ TEST(GltfLoader, MalformedFilesAreRefusedWithTheirName) {
 
 }  // namespace
 }  // namespace arvex::platform
+
+namespace arvex::platform {
+namespace {
+
+TEST(GltfLoader, BuffersAreReadOnlyFromInsideTheAssetRoot) {
+    const auto scratch = test::ScratchDir();
+    const auto root = scratch / "assets";
+    std::filesystem::create_directories(root);
+    const char bytes[8] = {0, 0, 0, 0, 0, 0, static_cast<char>(0x80), 0x3f};
+    std::ofstream(scratch / "outside.bin", std::ios::binary).write(bytes, sizeof bytes);
+    std::ofstream(root / "inside.bin", std::ios::binary).write(bytes, sizeof bytes);
+    auto model = [](const char* uri) {
+        return File(std::string(R"("buffers": [{"uri": ")") + uri + R"(", "byteLength": 8}], "nodes": [{}])");
+    };
+    std::ofstream(root / "inside.gltf") << model("inside.bin");
+    std::ofstream(root / "escape.gltf") << model("../outside.bin");
+
+    const auto previousRoot = AssetPaths::Root();
+    AssetPaths::SetRoot(root);
+    AnimationAssets::Clear();
+    Log::Capture log;
+    EXPECT_TRUE(AnimationAssets::LoadModel("inside.gltf"));
+    EXPECT_FALSE(AnimationAssets::LoadModel("escape.gltf"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "escape.gltf"));
+    AnimationAssets::Clear();
+    AssetPaths::SetRoot(previousRoot);
+}
+
+}  // namespace
+}  // namespace arvex::platform
