@@ -7,7 +7,7 @@ failed=0
 out=$("$arvex" --headless --frames 120 --events 2>/dev/null)
 code=$?
 if [ "$code" -ne 0 ]; then echo "--events: exit $code"; failed=1; fi
-stray=$(printf '%s\n' "$out" | grep -v '^$' | grep -v '^{"frame":[0-9][0-9]*,"event":"On[A-Za-z]*"[,}].*}$')
+stray=$(printf '%s\n' "$out" | grep -v '^$' | grep -v '^{"frame":[0-9][0-9]*,"event":"On[A-Za-z]*"\(,.*\)\{0,1\}}$')
 if [ -n "$stray" ]; then echo "--events: not an event line: $stray"; failed=1; fi
 
 err=$("$arvex" --headless --frames 5 --config config/no-such-file.json 2>&1 >/dev/null)
