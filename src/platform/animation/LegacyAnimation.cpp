@@ -104,9 +104,17 @@ void LegacyAnimation::Sample() {
     for (const auto& state : states_)
         if (state->enabled && state->clip)
             samples.push_back({state->clip.get(), WrapClipTime(ModeOf(*state), state->length(), state->time), state->weight});
-    if (samples.empty()) return;
-    if (!bones_.bound()) bones_.Bind(*transform(), nullptr);
-    bones_.Show(samples, false, true);
+    if (!samples.empty()) {
+        if (!bones_.bound()) bones_.Bind(*transform(), nullptr);
+        bones_.Show(samples, false, true);
+    }
+    // A player stepping by hand writes times and samples; ends are seen at every such change.
+    for (const auto& state : states_) {
+        if (!state->enabled) continue;
+        const bool faded = state->fadeSpeed_ == 0.0f && state->fadeTarget_ == 0.0f && state->weight == 0.0f;
+        const bool pastEnd = state->time > state->length() || state->time < 0.0f;
+        if (faded || (pastEnd && ModeOf(*state) == WrapMode::Once)) Rest(*state);
+    }
 }
 
 void LegacyAnimation::Advance(float deltaTime) {
@@ -121,12 +129,6 @@ void LegacyAnimation::Advance(float deltaTime) {
         }
     }
     Sample();
-    for (const auto& state : states_) {
-        if (!state->enabled) continue;
-        const bool faded = state->fadeSpeed_ == 0.0f && state->fadeTarget_ == 0.0f && state->weight == 0.0f;
-        const bool pastEnd = state->time > state->length() || state->time < 0.0f;
-        if (faded || (pastEnd && ModeOf(*state) == WrapMode::Once)) Rest(*state);
-    }
 }
 
 }  // namespace arvex::platform

@@ -59,7 +59,7 @@ public:
     bool IsPlaying(std::string_view name) const;
     bool isPlaying() const;
 
-    // Shows the playing states' pose at once.
+    // Shows the playing states' pose at once, then stops those that have ended.
     void Sample();
     // One frame: times, fades, the pose, then the ends.
     void Advance(float deltaTime);

@@ -89,6 +89,11 @@ TEST_F(LegacyClips, HandSteppedStatesShowTheirWrittenTimeAtOnceAndFramesKeepTheP
     Engine::RunFrame(0.25);
     EXPECT_NEAR(X(), 3.0f, 1e-4f) << "the engine advanced it by nothing and applied the pose again";
     EXPECT_FLOAT_EQ(state->time, 0.3f);
+
+    state->time = 1.1f;  // a hand step past the end of a clip that plays once
+    animation->Sample();
+    EXPECT_NEAR(X(), 10.0f, 1e-4f);
+    EXPECT_FALSE(animation->IsPlaying("slide"));
 }
 
 TEST_F(LegacyClips, TheClipsRootChannelMovesTheObjectItself) {
