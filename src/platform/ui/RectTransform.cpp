@@ -48,13 +48,22 @@ void RectTransform::SetOffsetMax(glm::vec2 value) {
 
 bool RectTransform::isCanvasRoot() const { return gameObject() && gameObject()->GetComponent<Canvas>(); }
 
-UiRect RectTransform::ParentRect() const {
-    const Transform* parent = gameObject() ? gameObject()->transform().parent() : nullptr;
-    if (!parent) return {};
-    if (auto* parentRect = parent->gameObject()->GetComponent<RectTransform>()) return parentRect->rect();
-    if (auto* canvas = parent->gameObject()->GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
-    return {};
+namespace {
+// The rectangle an object offers its children, in its local coordinates. A plain object (no
+// widget, no canvas) passes on its parent's, moved by its own position, so a screen whose root
+// is a plain object still lays out over the canvas; plain objects are taken as unscaled.
+UiRect AreaOf(const Transform* at) {
+    if (!at) return {};
+    if (auto* rect = at->gameObject()->GetComponent<RectTransform>()) return rect->rect();
+    if (auto* canvas = at->gameObject()->GetComponent<Canvas>()) return {0, 0, canvas->size().x, canvas->size().y};
+    UiRect area = AreaOf(at->parent());
+    area.x -= at->localPosition().x;
+    area.y -= at->localPosition().y;
+    return area;
 }
+}  // namespace
+
+UiRect RectTransform::ParentRect() const { return gameObject() ? AreaOf(gameObject()->transform().parent()) : UiRect{}; }
 
 UiRect RectTransform::rect() const {
     if (isCanvasRoot()) {

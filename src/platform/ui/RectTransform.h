@@ -59,7 +59,7 @@ protected:
 
 private:
     // The parent's rectangle in the parent's local coordinates: a parent widget's rect, the canvas
-    // area for a widget right under the canvas, else an empty one at the origin.
+    // area for a widget right under the canvas; a plain parent passes on its own parent's.
     UiRect ParentRect() const;
     bool isCanvasRoot() const;
 
