@@ -98,7 +98,9 @@ TEST_F(AnimatorScene, ModelsBecomeObjectTreesWithBindableSkins) {
     EXPECT_EQ(meshes[0]->joints.size(), 19u);
     EXPECT_TRUE(std::all_of(meshes[0]->joints.begin(), meshes[0]->joints.end(), [](const Ref<Transform>& j) { return j != nullptr; }));
 
-    // At rest the two-joint skin sits exactly in its bind pose.
+    // At rest both skins sit in their bind poses (the figure's root is placed by a matrix).
+    for (const glm::mat4& joint : meshes[0]->JointMatrices())
+        for (int c = 0; c < 4; ++c) EXPECT_NEAR(glm::distance(joint[c], glm::mat4(1.0f)[c]), 0.0f, 1e-3f);
     SceneObject* skin = InstantiateModel("SimpleSkin.gltf");
     ASSERT_TRUE(skin);
     auto* simple = skin->GetComponentInChildren<SkinnedMesh>();
