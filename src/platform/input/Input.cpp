@@ -91,9 +91,11 @@ const InputAxis* FindAxis(std::string_view name, std::size_t* index) {
 }  // namespace
 
 bool Input::Load(std::string_view assetName) {
-    state.assetName = std::string(assetName);
+    // Copied first: the name may be a view of the one it replaces.
+    std::string name(assetName);
     InputAsset asset;
-    const bool loaded = LoadInputAsset(assetName, asset);
+    const bool loaded = LoadInputAsset(name, asset);
+    state.assetName = std::move(name);
     Adopt(loaded ? std::move(asset) : InputAsset{});
     return loaded;
 }
