@@ -4,12 +4,17 @@
 
 #include "fighter/PlimControlsScript.h"
 #include "input/PlimArvexController.h"
+#include "input/PlimInputController.h"
+#include "input/PlimInputTouchController.h"
+#include "input/PlimRandomAI.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
+#include "platform/input/Input.h"
+#include "platform/input/TouchKitController.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -139,6 +144,8 @@ void PlimArvex::Start() {
     config = Arvex_Config;
     LoadUnlockedCharacters();
 
+    // The touch kit ships with the engine: its class is there before the add-ons are looked up.
+    platform::RegisterInputTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");
@@ -183,11 +190,18 @@ void PlimArvex::Start() {
     }
 }
 
-// Human and CPU sources come with their own classes; until a seat has them it answers with the
-// empty sample, so menus and battles run without input.
+// Each seat in the order the seat expects: sources first, then its CPU flag and number, and only
+// then its references, which initialise the sources too.
 void PlimArvex::BuildSeats() {
     const auto buildSeat = [this](int player, bool cpu, std::vector<InputReferences>& references) {
-        auto* seat = gameObject()->AddComponent<PlimArvexController>();
+        platform::SceneObject* holder = gameObject();
+        auto* seat = holder->AddComponent<PlimArvexController>();
+        const bool touch = player == 1 && platform::Input::multiTouchSupported();
+        seat->humanController(touch ? holder->AddComponent<PlimInputTouchController>()
+                                    : holder->AddComponent<PlimInputController>());
+        PlimAbstractInputController* cpuSource = nullptr;
+        if (isAiAddonInstalled) cpuSource = dynamic_cast<PlimAbstractInputController*>(holder->AddComponent("RuleBasedAI"));
+        seat->cpuController(cpuSource ? cpuSource : holder->AddComponent<PlimRandomAI>());
         seat->isCPU = cpu;
         seat->player(player);
         seat->Initialize(references);
