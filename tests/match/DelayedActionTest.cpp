@@ -2,6 +2,8 @@
 // it, the walk order, lookups, and actions whose target is gone.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "MatchFakes.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -61,7 +63,7 @@ TEST_F(DelayedActionTest, QueuedInsideAStepTheCountIncludesThatStep) {
         int steps;
         int runsAfter;  // steps after the queuing one
     };
-    for (const Case& c : {Case{3, 2}, Case{1, 0}, Case{0, 0}, Case{-4, 0}}) {
+    for (const Case& c : {Case{3, 2}, Case{1, 0}, Case{0, 0}, Case{-4, 0}, Case{std::numeric_limits<int>::min(), 0}}) {
         camera->queueSteps = c.steps;
         camera->armed = true;
         camera->ranInStep = -1;
