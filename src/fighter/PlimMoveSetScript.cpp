@@ -12,6 +12,7 @@
 #include "platform/Scene.h"
 #include "platform/animation/AnimationAssets.h"
 #include "platform/animation/Animator.h"
+#include "platform/animation/LegacyAnimation.h"
 #include "presentation/PlimStateMachineControl.h"
 
 namespace arvex {
@@ -79,10 +80,9 @@ const platform::AssetHandle<platform::AnimationClip>& ClipSlot(const BasicMoveIn
 std::string ExtraClipName(const std::string& name, int slot) { return name + "_" + std::to_string(slot); }
 
 // The loaded clip a record names; null (the loader has said why) when it cannot be had.
-const platform::AnimationClip* LoadedClip(const platform::AssetHandle<platform::AnimationClip>& handle) {
-    if (handle.empty()) return nullptr;
-    if (!handle.get()) platform::AnimationAssets::Fill(handle);
-    return handle.get();
+const std::shared_ptr<platform::AnimationClip>& LoadedClip(const platform::AssetHandle<platform::AnimationClip>& handle) {
+    if (!handle.empty() && !handle.get()) platform::AnimationAssets::Fill(handle);
+    return handle.shared();
 }
 
 // One stable pass of the move ordering, ascending by an integer key.
@@ -178,6 +178,7 @@ bool PlimMoveSetScript::HasMove(const std::string& moveName) const { return move
 void PlimMoveSetScript::RebuildAnimationControl() {
     PlimCharacterInfo& character = *controlsScript->myInfo;
     platform::SceneObject& model = *gameObject();
+    if (auto* legacyAnimation = model.GetComponent<platform::LegacyAnimation>()) platform::Scene::RemoveNow(legacyAnimation);
     if (auto* animator = model.GetComponent<platform::Animator>()) platform::Scene::RemoveNow(animator);
     if (auto* previous = stateMachineControl.get()) platform::Scene::RemoveNow(previous);
     stateMachineControl = nullptr;
@@ -190,11 +191,14 @@ void PlimMoveSetScript::RebuildAnimationControl() {
         auto* player = model.AddComponent<PlimStateMachineControl>();
         stateMachineControl = player;
         player->defaultTransitionDuration = character.blendingTime;
-        player->SetDefaultClip(LoadedClip(basicMoves->idle.clip1), "default", basicMoves->idle.animationSpeed,
+        player->SetDefaultClip(LoadedClip(basicMoves->idle.clip1).get(), "default", basicMoves->idle.animationSpeed,
                                platform::WrapMode::Loop, MirrorFlag());
         player->defaultWrapMode = platform::WrapMode::Once;
         if (character.animationFlow == AnimationFlow::ArvexEngine) player->overrideAnimatorUpdate = true;
     } else {
+        auto* legacyAnimation = model.AddComponent<platform::LegacyAnimation>();
+        legacyAnimation->clip = LoadedClip(basicMoves->idle.clip1);
+        legacyAnimation->wrapMode = platform::WrapMode::Once;
         platform::Log::Warning(character.characterName +
                                ": the legacy animation player is not available, so this fighter shows no animation.");
     }
@@ -212,9 +216,9 @@ void PlimMoveSetScript::RebuildAnimationControl() {
 
 void PlimMoveSetScript::AddClip(const platform::AssetHandle<platform::AnimationClip>& clip, const std::string& name,
                                 float speed, platform::WrapMode wrapMode) {
-    const platform::AnimationClip* loaded = LoadedClip(clip);
+    const auto& loaded = LoadedClip(clip);
     if (!loaded) return;
-    if (auto* player = StateMachine()) player->AddClip(loaded, name, speed, wrapMode);
+    if (auto* player = StateMachine()) player->AddClip(loaded.get(), name, speed, wrapMode);
 }
 
 void PlimMoveSetScript::RegisterBasicMove(BasicMoveInfo& move, const std::string& name, BasicMoveId id) {
@@ -386,7 +390,7 @@ float PlimMoveSetScript::GetAnimationTime(int frame, const PlimMoveInfo* move) c
     if (!move) return 0;
     const float time = move->animationSpeed * (static_cast<float>(frame) / static_cast<float>(EffectiveFps(FighterConfig())));
     if (move->animationSpeed >= 0) return time;
-    const platform::AnimationClip* clip = LoadedClip(move->animationClip);
+    const auto& clip = LoadedClip(move->animationClip);
     return (clip ? clip->length() : 0) + time;
 }
 

@@ -4,6 +4,7 @@
 // so each test sets the fighter state it needs. Clips are made in memory, one second long each.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,11 +48,14 @@ protected:
     }
 
     // The fighter and its model with a fresh move set on the character's copy.
-    PlimMoveSetScript* Build(const std::string& characterFile = "fighter/rook.json", int mirror = -1) {
+    // `edit` changes the copy first, as another character record would be.
+    PlimMoveSetScript* Build(const std::string& characterFile = "fighter/rook.json", int mirror = -1,
+                             const std::function<void(PlimCharacterInfo&)>& edit = {}) {
         const PlimCharacterInfo* authored = assets.Load<PlimCharacterInfo>(characterFile);
         if (!authored) ADD_FAILURE() << characterFile << " did not load";
         character = std::make_unique<PlimCharacterInfo>(*authored);
         FillClips(*character);
+        if (edit) edit(*character);
         auto* fighterObject = platform::Scene::CreateObject("Player1");
         fighter = fighterObject->AddComponent<StillFighter>();
         fighter->myInfo = character.get();

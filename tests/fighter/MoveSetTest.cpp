@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "fighter/MoveSetFixture.h"
+#include "platform/animation/LegacyAnimation.h"
 
 namespace arvex::test {
 namespace {
@@ -236,15 +237,27 @@ TEST_F(MoveSet, NormalizedTimeOfAForwardAndAReversedMoveForEachPlayer) {
     EXPECT_FLOAT_EQ(moveSet->GetAnimationTime(15, &jab), kClipLength - 0.25f);
 }
 
-TEST_F(MoveSet, ALegacyCharacterHasNoPlayerAndItsCallsDoNothing) {
-    Build();
-    character->animationType = AnimationType::Legacy;
+TEST_F(MoveSet, ALegacyCharacterGetsTheClipComponentButNoPlayerYetAndItsCallsDoNothing) {
+    Build("fighter/rook.json", -1, [](PlimCharacterInfo& copy) { copy.animationType = AnimationType::Legacy; });
+    auto* clips = model->GetComponent<platform::LegacyAnimation>();
+    ASSERT_NE(clips, nullptr);
+    EXPECT_EQ(clips->clip, character->moves[0].basicMoves.idle.clip1.shared());
+    EXPECT_EQ(clips->wrapMode, platform::WrapMode::Once);
+    EXPECT_EQ(model->GetComponent<platform::Animator>(), nullptr);
+    EXPECT_EQ(moveSet->StateMachineControl(), nullptr);
+    EXPECT_EQ(moveSet->LegacyControl(), nullptr);
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rook: the legacy animation player is not available"));
+
     moveSet->PlayAnimation("jab", 0);
     EXPECT_FALSE(moveSet->IsAnimationPlaying("jab"));
     EXPECT_FALSE(moveSet->AnimationExists("jab"));
     EXPECT_EQ(moveSet->GetCurrentClipPosition(), 0);
     moveSet->SetAnimationSpeed(0.25f);
     EXPECT_TRUE(moveSet->animationPaused);
+
+    // A stance change takes the old clip component away before it adds the new one.
+    moveSet->ChangeMoveStances(CombatStance::Stance2);
+    EXPECT_EQ(model->GetComponents<platform::LegacyAnimation>().size(), 1u);
 }
 
 }  // namespace
