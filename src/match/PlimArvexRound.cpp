@@ -1,6 +1,7 @@
 // The round clock, time over, round casting and pause.
 #include "match/PlimArvex.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "fighter/PlimControlsScript.h"
@@ -15,6 +16,13 @@ float LifeRatio(const PlimControlsScript& fighter) {
     return info->currentLifePoints / static_cast<float>(info->lifePoints);
 }
 
+// The whole seconds of a clock value, truncated toward zero; values no int can hold (an authored
+// clock of 1e10 s, NaN) are clamped rather than converted out of range.
+int WholeSeconds(float seconds) {
+    if (!(seconds == seconds)) return 0;
+    return static_cast<int>(std::clamp(std::trunc(seconds), -2.0e9f, 2.0e9f));
+}
+
 // A configuration without round options plays by the default ones.
 const RoundOptions& Rounds(const PlimGlobalInfo& config) {
     static const RoundOptions defaults;
@@ -24,7 +32,7 @@ const RoundOptions& Rounds(const PlimGlobalInfo& config) {
 
 void PlimArvex::SetTimer(float seconds) {
     timer = seconds;
-    intTimer = static_cast<int>(std::trunc(seconds));
+    intTimer = WholeSeconds(seconds);
     OnTimer.Raise(timer);
 }
 

@@ -64,6 +64,18 @@ TEST_F(RoundClockTest, TheClockTicksEachTimeItPassesBelowTheNextWholeSecond) {
     EXPECT_EQ(PlimArvex::intTimer, 98);
 }
 
+TEST_F(RoundClockTest, SettingTheClockKeepsTheWholeSecondsItCanHold) {
+    struct Case {
+        float seconds;
+        int whole;
+    };
+    for (const Case& c : {Case{99.5f, 99}, Case{0.75f, 0}, Case{-1.5f, -1}, Case{1e10f, 2000000000}}) {
+        PlimArvex::SetTimer(c.seconds);
+        EXPECT_EQ(PlimArvex::timer, c.seconds);
+        EXPECT_EQ(PlimArvex::intTimer, c.whole) << c.seconds;
+    }
+}
+
 TEST_F(RoundClockTest, TimeOverComesAtZeroAndTheRoundIsDecidedThreeSecondsLater) {
     struct Case {
         const char* name;
