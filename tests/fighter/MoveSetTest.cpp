@@ -160,6 +160,13 @@ TEST_F(MoveSet, BasicMovesPlayWithTheirBlendsAndEffectsUnlessAlreadyPlayingWitho
     EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Idle);
     moveSet->PlayBasicMove(basics.crouching, true);
     EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Crouching);
+
+    // A pending one-shot blend, even of 0, replays the clip.
+    fighter->currentBasicMove = BasicMoveId::Idle;
+    moveSet->overrideNextBlendingValue = 0;
+    moveSet->PlayBasicMove(basics.crouching, false);
+    EXPECT_EQ(fighter->currentBasicMove, BasicMoveId::Crouching);
+    EXPECT_FLOAT_EQ(moveSet->overrideNextBlendingValue, -1);
 }
 
 TEST_F(MoveSet, PlaysMirroredOnlyOnTheRightWithAutomaticMirroring) {
