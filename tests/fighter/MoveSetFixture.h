@@ -113,7 +113,8 @@ private:
             });
             for (const auto& move : set.attackMoves)
                 if (move) Fill(move->animationClip);
-            if (set.cinematicIntro) Fill(set.cinematicIntro->animationClip);
+            for (const auto* cinematic : {&set.cinematicIntro, &set.cinematicOutro})
+                if (*cinematic) Fill((*cinematic)->animationClip);
         }
     }
 };

@@ -25,7 +25,7 @@ TEST_F(MoveSet, CreationLoadsTheFirstStanceAndRegistersEveryClipUnderItsName) {
         "jab", "fireball", "charge-rush", "grab", "rising", "release-kick",
         "idle", "idle_2", "moveForward", "moveBack", "takeOff", "jumpStraight", "fallStraight", "landing",
         "crouching", "blockingHighPose", "parryHigh", "parryLow", "getHitHigh", "getHitHigh_2", "getHitHigh_3",
-        "standUp", "Intro"};
+        "standUp", "Intro", "Outro"};
     EXPECT_EQ(RegisteredNames(), expected);
 
     auto* player = moveSet->StateMachineControl();
@@ -51,7 +51,10 @@ TEST_F(MoveSet, CreationLoadsTheFirstStanceAndRegistersEveryClipUnderItsName) {
     EXPECT_EQ(moveSet->intro->name, "Intro");
     EXPECT_EQ(moveSet->GetIntro()->name, "Intro");
     EXPECT_NE(moveSet->GetIntro(), moveSet->intro);
-    EXPECT_EQ(moveSet->GetOutro(), nullptr);
+    // The cinematic clips play with their move's own speed and wrap mode.
+    EXPECT_EQ(moveSet->GetOutro()->name, "Outro");
+    EXPECT_FLOAT_EQ(player->GetAnimationData("Outro")->originalSpeed, 0.5f);
+    EXPECT_EQ(player->GetAnimationData("Outro")->wrapMode, platform::WrapMode::ClampForever);
     EXPECT_EQ(moveSet->chargeValues.size(), EnumCount<CommandInput>());
 }
 
