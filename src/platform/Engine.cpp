@@ -57,7 +57,7 @@ void RunPosted() {
         work.swap(Posted());
     }
     for (auto& item : work)
-        if (item) item();
+        if (item) internal::Guarded("posted work", nullptr, item);
 }
 
 void RunFixedPhase(double realDt) {
@@ -99,9 +99,9 @@ void RunAnimation() {
     std::erase_if(state.postAnimation, [](const auto& a) { return a.expired(); });
     const float dt = Time::deltaTime();
     const auto advances = state.animationAdvances;
-    for (const auto& advance : advances) advance(dt);
+    for (const auto& advance : advances) internal::Guarded("an animation advance", nullptr, [&] { advance(dt); });
     const auto post = state.postAnimation;
-    for (const auto& callback : post) callback();
+    for (const auto& callback : post) internal::Guarded("a post-animation callback", nullptr, callback);
 }
 }  // namespace
 

@@ -96,7 +96,8 @@ RoutineId StartRoutine(Component* owner, std::unique_ptr<Routine> routine) {
     running->id = state.nextId++;
     running->owner = owner;
     running->routine = std::move(routine);
-    Wait first = running->routine->Resume();
+    Wait first = Wait::Done();
+    internal::Guarded("a routine", owner, [&] { first = running->routine->Resume(); });
     if (first.kind() == Wait::Kind::Done || OwnerGone(*running)) return 0;
     Await(*running, std::move(first));
     RoutineId id = running->id;
@@ -129,7 +130,9 @@ void RunRoutines() {
             continue;
         }
         if (!Ready(r)) continue;
-        Wait next = r.routine->Resume();
+        // A routine that throws ends there.
+        Wait next = Wait::Done();
+        internal::Guarded("a routine", r.owner.get(), [&] { next = r.routine->Resume(); });
         if (next.kind() == Wait::Kind::Done) r.stopped = true;
         else Await(r, std::move(next));
     }

@@ -27,7 +27,7 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     components_.push_back(attached);
     if (holdAwake_ == 0 && !object.dormant_ && object.activeInHierarchy()) {
         attached->awoken_ = true;
-        attached->Awake();
+        internal::Guarded("Awake", attached, [&] { attached->Awake(); });
     }
 }
 
@@ -38,7 +38,7 @@ void World::WakeSubtree(SceneObject& object) {
         Component* component = object.components_[i].get();
         if (component->awoken_ || !component->alive()) continue;
         component->awoken_ = true;
-        component->Awake();
+        internal::Guarded("Awake", component, [&] { component->Awake(); });
     }
     auto children = object.transform_.children();
     for (Transform* child : children)
@@ -63,7 +63,7 @@ void World::DestroyAfter(SceneObject* object, float seconds) {
 
 void World::RemoveNow(Component* component) {
     if (!component || !component->alive()) return;
-    if (component->awoken_) component->OnDestroy();
+    if (component->awoken_) internal::Guarded("OnDestroy", component, [&] { component->OnDestroy(); });
     StopAllRoutines(component);
     component->Kill();
     components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
@@ -107,7 +107,7 @@ void World::RunPendingStarts() {
             if (component->started_ || !component->awoken_ || !component->alive() || !component->isActiveAndEnabled())
                 continue;
             component->started_ = true;
-            component->Start();
+            internal::Guarded("Start", component, [&] { component->Start(); });
             started = true;
         }
     }
@@ -118,18 +118,18 @@ void World::RunPhase(Phase phase) {
     for (Component* component : snapshot) {
         if (!component->alive() || !component->awoken_) continue;
         if (phase == Phase::OnApplicationQuit) {
-            component->OnApplicationQuit();
+            internal::Guarded("OnApplicationQuit", component, [&] { component->OnApplicationQuit(); });
             continue;
         }
         if (!component->started_ || !component->isActiveAndEnabled()) continue;
         switch (phase) {
-            case Phase::FixedUpdate: component->FixedUpdate(); break;
-            case Phase::Update: component->Update(); break;
-            case Phase::LateUpdate: component->LateUpdate(); break;
+            case Phase::FixedUpdate: internal::Guarded("FixedUpdate", component, [&] { component->FixedUpdate(); }); break;
+            case Phase::Update: internal::Guarded("Update", component, [&] { component->Update(); }); break;
+            case Phase::LateUpdate: internal::Guarded("LateUpdate", component, [&] { component->LateUpdate(); }); break;
             case Phase::OnGUI:
                 // Depth belongs to the component drawing, as each overlay sets its own.
                 Gui::SetDepth(0);
-                component->OnGUI();
+                internal::Guarded("OnGUI", component, [&] { component->OnGUI(); });
                 break;
             case Phase::OnApplicationQuit: break;
         }
@@ -168,7 +168,8 @@ void World::Bury(SceneObject& root) {
     for (SceneObject* object : subtree) {
         for (std::size_t i = 0; i < object->components_.size(); ++i) {
             Component* component = object->components_[i].get();
-            if (component->awoken_ && component->alive()) component->OnDestroy();
+            if (component->awoken_ && component->alive())
+                internal::Guarded("OnDestroy", component, [&] { component->OnDestroy(); });
         }
     }
     // Again: an OnDestroy may have parented something new under the dying tree.

@@ -2,11 +2,13 @@
 // Engine-internal: the state behind Scene, and the calls the frame loop makes on it.
 // Game code uses Scene, SceneObject and Component instead.
 #include <cstdint>
+#include <exception>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/Log.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
 
@@ -64,6 +66,23 @@ private:
 
 // Per-module state the engine resets and drives; defined beside each module.
 namespace internal {
+// Runs one callback. An exception stops there, logged with what threw it: one faulty component
+// must not end the frame for every other one, and nothing crosses the frame loop.
+template <class Call>
+void Guarded(const char* callback, const Component* component, Call&& call) {
+    auto report = [&](const char* reason) {
+        Log::Error(std::string(callback) + " of " + (component ? component->ToString() : std::string("engine work")) +
+                   " threw: " + reason);
+    };
+    try {
+        call();
+    } catch (const std::exception& e) {
+        report(e.what());
+    } catch (...) {
+        report("an unknown exception");
+    }
+}
+
 void ResetTime();
 void BeginFrameTime(double realDt);
 void BeginFixedStep();

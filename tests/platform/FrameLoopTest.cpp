@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
 #include <thread>
 
 #include "EngineFixture.h"
@@ -263,6 +265,19 @@ TEST_F(EngineTest, WorkPostedFromAnotherThreadRunsOnTheNextFrameBeforeStarts) {
     ASSERT_GE(Tracer::Trace().size(), 2u);
     EXPECT_EQ(Tracer::Trace()[0], "posted");
     EXPECT_EQ(Tracer::Trace()[1], "Late.Start");
+}
+
+TEST_F(EngineTest, AThrowingCallbackIsLoggedAndTheFrameGoesOn) {
+    auto* faulty = Scene::CreateObject("Faulty")->AddComponent<Tracer>();
+    Scene::CreateObject("Sound")->AddComponent<Tracer>();
+    faulty->onUpdate = [](Tracer&) { throw std::runtime_error("bad move index"); };
+    platform::Log::Capture log;
+    Frame();
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "Update of Faulty"));
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "bad move index"));
+    const Trace& trace = Tracer::Trace();
+    EXPECT_NE(std::find(trace.begin(), trace.end(), "Sound.Update"), trace.end());
+    EXPECT_EQ(trace.back(), "Sound.OnGUI");
 }
 
 TEST_F(EngineTest, TimeScaleIsNeverNegative) {
