@@ -129,7 +129,8 @@ std::shared_ptr<MoveInstance> PlimMoveSetScript::TryMatchMove(const DataRef<Plim
 bool PlimMoveSetScript::MatchesSequence(const PlimMoveInfo& move) const {
     const std::vector<CommandInput>& sequence = move.buttonSequence;
     if (sequence.empty()) return false;
-    if (move.chargeMove && chargeValues.at(sequence.front()) < move.chargeTiming) return false;
+    // Written as "held at least", so a charge that is not a number never passes.
+    if (move.chargeMove && !(chargeValues.at(sequence.front()) >= move.chargeTiming)) return false;
     const int buffered = static_cast<int>(lastButtonSequence_.size());
     const int length = static_cast<int>(sequence.size());
     if (buffered < length) return false;
