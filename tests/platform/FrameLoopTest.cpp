@@ -67,6 +67,17 @@ TEST_F(EngineTest, SlowFramesRunAtMostEightStepsAndDropTheRest) {
     EXPECT_EQ(counter->steps, Engine::kMaxFixedStepsPerFrame + 1) << "dropped steps must not be carried over";
 }
 
+TEST_F(EngineTest, WithoutAStepLengthEachRunningFrameTakesOneStep) {
+    auto* counter = Scene::CreateObject("Manager")->AddComponent<StepCounter>();
+    Time::SetFixedDeltaTime(0);
+    Engine::RunFrame(0.5);
+    Engine::RunFrame(0.001);
+    EXPECT_EQ(counter->steps, 2);
+    Time::SetTimeScale(0);
+    Engine::RunFrame(0.5);
+    EXPECT_EQ(counter->steps, 2);
+}
+
 TEST_F(EngineTest, AStepThatPausesEndsTheFixedPhase) {
     auto* counter = Scene::CreateObject("Manager")->AddComponent<StepCounter>();
     counter->onStep = [] { Time::SetTimeScale(0); };
