@@ -1,24 +1,14 @@
 #include "platform/ui/EventSystem.h"
 
-#include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "platform/Screen.h"
+#include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/Selectable.h"
 
 namespace arvex::platform {
-namespace {
-std::vector<PointerEvent>& Queue() {
-    static std::vector<PointerEvent> queue;
-    return queue;
-}
-[[maybe_unused]] const bool joinedEngineReset = (Engine::AddResetHook([] { Queue().clear(); }), true);
-}  // namespace
 
 EventSystem* EventSystem::current() { return Scene::FindFirst<EventSystem>(); }
-
-void EventSystem::QueuePointerEvent(const PointerEvent& event) { Queue().push_back(event); }
 
 Selectable* EventSystem::SelectableAt(glm::vec2 screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
@@ -54,17 +44,21 @@ void EventSystem::Release(int pointerId, glm::vec2 screenPoint) {
 
 void EventSystem::Update() {
     if (current() != this) return;
-    std::vector<PointerEvent> events;
-    events.swap(Queue());
-    const float height = static_cast<float>(Screen::height());
-    for (const PointerEvent& event : events) {
-        const glm::vec2 point{event.devicePosition.x, height - event.devicePosition.y};
-        switch (event.phase) {
-            case PointerEvent::Phase::Press: Press(event.pointerId, point); break;
-            case PointerEvent::Phase::Drag: Drag(event.pointerId, point); break;
-            case PointerEvent::Phase::Release: Release(event.pointerId, point); break;
+    for (const Touch& touch : Input::touches()) {
+        switch (touch.phase) {
+            case TouchPhase::Began: Press(touch.id, touch.position); break;
+            case TouchPhase::Moved: Drag(touch.id, touch.position); break;
+            case TouchPhase::Ended: Release(touch.id, touch.position); break;
+            case TouchPhase::Canceled: pressed_.erase(touch.id); break;
+            case TouchPhase::Stationary: break;
         }
     }
+    const bool held = Input::devices().IsHeld("Mouse0");
+    const glm::vec2 mouse = Input::mousePosition();
+    if (held && !mouseHeld_) Press(kMousePointer, mouse);
+    else if (held) Drag(kMousePointer, mouse);
+    else if (mouseHeld_) Release(kMousePointer, mouse);
+    mouseHeld_ = held;
 }
 
 }  // namespace arvex::platform

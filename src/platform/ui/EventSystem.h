@@ -4,7 +4,6 @@
 // keyboard or pad navigation here: the game navigates through its seats, a second navigator would
 // act twice.
 #include <map>
-#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -16,14 +15,6 @@ namespace arvex::platform {
 
 class Selectable;
 
-// A pointer or touch as a device reports it: pixels from the top-left of the screen, y down.
-struct PointerEvent {
-    enum class Phase { Press, Drag, Release };
-    Phase phase = Phase::Press;
-    int pointerId = 0;  // the mouse, or one finger
-    glm::vec2 devicePosition{0, 0};
-};
-
 class EventSystem : public Component {
 public:
     SceneObject* currentSelectedGameObject() const { return selected_.get(); }
@@ -31,9 +22,8 @@ public:
 
     // The one that handles pointers: the first enabled on an active object.
     static EventSystem* current();
-    // Devices queue here; the current event system handles the queue in its Update, after the
-    // game's own (the match manager's) for that frame.
-    static void QueuePointerEvent(const PointerEvent& event);
+    // Pointer id of the mouse's left button; touches keep their own ids (0 and up).
+    static constexpr int kMousePointer = -1;
 
     // Pointer handling, at screen pixels with the origin bottom-left, y up. A press that finds
     // nothing usable keeps the selection: the game's navigation moves on from it.
@@ -46,11 +36,15 @@ public:
     static Selectable* SelectableAt(glm::vec2 screenPoint);
 
 protected:
+    // Reads this frame's touches and the left mouse button from the input manager, after the
+    // game's own Update (the match manager's), the current event system only. A backend that turns
+    // touches into mouse events too must drop those, or a tap would click twice.
     void Update() override;
 
 private:
     Ref<SceneObject> selected_;
     std::map<int, Ref<Selectable>> pressed_;
+    bool mouseHeld_ = false;
 };
 
 }  // namespace arvex::platform

@@ -1,6 +1,6 @@
 #include "platform/ui/RectTransform.h"
 
-#include <algorithm>
+#include <vector>
 
 #include "platform/SceneObject.h"
 #include "platform/ui/Canvas.h"
@@ -75,7 +75,20 @@ UiRect RectTransform::rect() const {
     return {lower.x, lower.y, size.x, size.y};
 }
 
+void RectTransform::PlaceChain() const {
+    std::vector<RectTransform*> chain;
+    for (const Transform* at = &gameObject()->transform(); at; at = at->parent())
+        if (auto* rect = at->gameObject()->GetComponent<RectTransform>()) chain.push_back(rect);
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it) (*it)->PlaceSelf();
+}
+
+glm::vec3 RectTransform::worldPosition() const {
+    PlaceChain();
+    return gameObject()->transform().position();
+}
+
 UiRect RectTransform::worldRect() const {
+    PlaceChain();
     const UiRect local = rect();
     const Transform& t = gameObject()->transform();
     glm::vec2 lower(0), upper(0);
@@ -88,17 +101,19 @@ UiRect RectTransform::worldRect() const {
     return {lower.x, lower.y, upper.x - lower.x, upper.y - lower.y};
 }
 
+void RectTransform::PlaceSelf() {
+    if (isCanvasRoot()) return;
+    const UiRect parent = ParentRect();
+    glm::vec2 placed = parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) + anchoredPosition_;
+    if (auto* animator = GetComponent<WidgetAnimator>()) placed += animator->offset();
+    Transform& t = gameObject()->transform();
+    t.SetLocalPosition({placed, t.localPosition().z});
+}
+
 void RectTransform::LayoutSubtree() {
-    SceneObject* object = gameObject();
-    if (!object) return;
-    if (!isCanvasRoot()) {
-        const UiRect parent = ParentRect();
-        glm::vec2 placed = parent.min() + parent.size() * (anchorMin_ + (anchorMax_ - anchorMin_) * pivot_) + anchoredPosition_;
-        if (auto* animator = object->GetComponent<WidgetAnimator>()) placed += animator->offset();
-        Transform& t = object->transform();
-        t.SetLocalPosition({placed, t.localPosition().z});
-    }
-    LayoutBelow(object->transform());
+    if (!gameObject()) return;
+    PlaceSelf();
+    LayoutBelow(gameObject()->transform());
 }
 
 void RectTransform::LayoutBelow(const Transform& parent) {

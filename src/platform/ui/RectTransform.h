@@ -3,7 +3,8 @@
 // Anchors are fractions of the parent rectangle; the pivot a fraction of the widget's own. The
 // widget's size is the anchors' span of the parent plus `sizeDelta`; its pivot sits at the anchors'
 // reference point plus `anchoredPosition`. Every setter lays the widget and its subtree out again at
-// once, so positions read in the same step are current; the canvas also does it every frame.
+// once, the canvas does it every frame, and the world queries place the widget's chain first, so
+// a screen just parented under the canvas reads where it will be drawn.
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"
@@ -46,6 +47,8 @@ public:
     UiRect rect() const;
     // The rectangle in canvas pixels: the local corners through the transform (scale included).
     UiRect worldRect() const;
+    // The pivot in canvas pixels (the transform's world position, laid out first).
+    glm::vec3 worldPosition() const;
 
     // Places the transform from the rectangle values, then does the same for every widget below.
     void LayoutSubtree();
@@ -58,6 +61,10 @@ protected:
     void Awake() override { LayoutSubtree(); }
 
 private:
+    // Sets the transform's local position from the rectangle values (not on the canvas itself).
+    void PlaceSelf();
+    // Places every widget from the top-most one above down to this one.
+    void PlaceChain() const;
     // The parent's rectangle in the parent's local coordinates: a parent widget's rect, the canvas
     // area for a widget right under the canvas; a plain parent passes on its own parent's.
     UiRect ParentRect() const;

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Image.h"
@@ -86,20 +88,31 @@ TEST_F(PointerTest, TheTopMostGraphicTakesTheHitAndUnusableWidgetsDoNothing) {
     EXPECT_EQ(rightClicks, 0);
 }
 
-TEST_F(PointerTest, TouchesAreTrackedApartAndDevicePositionsCountFromTheTop) {
+TEST_F(PointerTest, TouchesAndTheMouseComeFromTheInputManagerEachFrame) {
     // Finger 1 presses the left button and finger 2 the right one; each release clicks its own.
-    using platform::PointerEvent;
-    const auto device = [](glm::vec2 p) { return glm::vec2(p.x, 720 - p.y); };
-    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Press, 1, device(kOnLeft)});
-    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Press, 2, device(kOnRight)});
-    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Release, 1, device(kOnLeft)});
-    Frame();
+    platform::ScriptedInput script;
+    platform::Input::SetScript(&script);
+    script.TouchDown(0, 1, kOnLeft);
+    script.TouchDown(0, 2, kOnRight);
+    script.TouchUp(1, 1);
+    script.TouchMove(2, 2, kOnNothing);
+    script.TouchMove(3, 2, kOnRight);
+    script.TouchUp(4, 2);
+    Frame(2);
     EXPECT_EQ(leftClicks, 1);
     EXPECT_EQ(rightClicks, 0);
-    EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject()) << "the last press selects";
-    platform::EventSystem::QueuePointerEvent({PointerEvent::Phase::Release, 2, device(kOnRight)});
+    EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject()) << "the later press selects";
+    Frame(3);
+    EXPECT_EQ(rightClicks, 1) << "wandering off and back before lifting still clicks";
+
+    platform::DeviceState& devices = platform::Input::devices();
+    devices.mousePosition = kOnLeft;
+    devices.SetHeld("Mouse0", true);
+    Frame(2);  // held over two frames: one press
+    devices.SetHeld("Mouse0", false);
     Frame();
-    EXPECT_EQ(rightClicks, 1);
+    EXPECT_EQ(leftClicks, 2);
+    platform::Input::SetScript(nullptr);
 }
 
 TEST_F(PointerTest, PointersWorkOnTogglesAndSliders) {

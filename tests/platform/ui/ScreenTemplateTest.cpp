@@ -97,6 +97,16 @@ TEST_F(ScreenTemplateTest, WidgetEventsCallTheScreensOperationsByName) {
     kept();
 }
 
+TEST_F(ScreenTemplateTest, AScreenParentedUnderTheCanvasReadsItsPlaceAtOnce) {
+    // The manager instantiates a screen, parents it keeping its local values and shows it in the
+    // same step: the first selection reads positions before any frame has laid it out.
+    SceneObject* screen = Scene::Instantiate("screens/menu.json");
+    screen->transform().SetParent(&canvasObject->transform(), false);
+    auto* back = screen->transform().Find("Back")->gameObject()->GetComponent<platform::RectTransform>();
+    EXPECT_EQ(back->worldPosition(), glm::vec3(640, 160, 0));
+    EXPECT_EQ(back->worldRect(), (platform::UiRect{540, 135, 200, 50}));
+}
+
 TEST_F(ScreenTemplateTest, ADerivedScreenInheritsItsBasesOperationsAndOverrides) {
     auto* screen = Scene::CreateObject("Screen", &canvasObject->transform())->AddComponent<DerivedMenuScreen>();
     ASSERT_NE(screen->FindOperation("SelectOption"), nullptr);
