@@ -1,0 +1,182 @@
+// Move playback: the frame counter, per-frame events, the gauge a move costs, cancel and hit windows,
+// slow motion, forced moves on the opponent and facing changes, each on a fresh copy of the move.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "fighter/FighterBout.h"
+#include "platform/Log.h"
+#include "platform/Time.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::LogLevel;
+
+class MovePlayback : public FighterBout {
+protected:
+    void SetUp() override { StartAndPlayIntros(); }
+
+    // Plays the fixture move on player 1 from its start, one step at a time, calling `each` after
+    // every step in which it ran.
+    template <class Each>
+    int Play(const std::string& assetName, Each&& each, int startupFrame = 0) {
+        p1->CastMove(Move(assetName), true);
+        p1->currentMove->overrideStartupFrame = startupFrame;
+        const MoveInstance* execution = p1->currentMove.get();
+        int steps = 0;
+        while (p1->currentMove.get() == execution && steps < 100) {
+            game.RunFrames(1);
+            ++steps;
+            if (p1->currentMove.get() == execution) each(*p1->currentMove);
+        }
+        return steps;
+    }
+    int Play(const std::string& assetName) {
+        return Play(assetName, [](const MoveInstance&) {});
+    }
+};
+
+// The alerts of a move and the frame on which each was raised.
+struct AlertLog {
+    AlertLog() {
+        PlimArvex::OnNewAlert.Subscribe(handler);
+    }
+    ~AlertLog() { PlimArvex::OnNewAlert.Unsubscribe(handler); }
+    std::vector<std::pair<std::string, int>> raised;
+    const PlimControlsScript* fighter = nullptr;
+    NewAlertHandler handler{[this](const std::string& text, const PlimCharacterInfo*) {
+        raised.emplace_back(text, fighter && fighter->currentMove ? fighter->currentMove->currentFrame.get() : -1);
+    }};
+};
+
+TEST_F(MovePlayback, FramesAdvanceOnePerStepAndTheMoveEndsOnItsLastFrame) {
+    std::vector<int> frames;
+    const int steps = Play("fighter/playback/events.json", [&](const MoveInstance& move) { frames.push_back(move.currentFrame); });
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(steps, 10);
+    EXPECT_FALSE(p1->currentMove);
+    // No clip is registered under the move's name: said once, and the move plays on.
+    const auto entries = game.log().Entries();
+    EXPECT_EQ(std::count_if(entries.begin(), entries.end(),
+                            [](const platform::LogEntry& entry) { return entry.text == "Animation for move 'events' not found!"; }),
+              1);
+}
+
+// A step longer than a frame at the configured rate still advances a move by one frame only.
+TEST_F(MovePlayback, ALongStepAdvancesOneFrameAtMost) {
+    platform::Time::SetFixedDeltaTime(1.0f / 30);
+    std::vector<int> frames;
+    Play("fighter/playback/events.json", [&](const MoveInstance& move) { frames.push_back(move.currentFrame); });
+    EXPECT_EQ(frames, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+}
+
+TEST_F(MovePlayback, EventsFireOnceOnTheFirstStepAtOrPastTheirFrameInEveryExecution) {
+    AlertLog alerts;
+    alerts.fighter = p1;
+    Play("fighter/playback/events.json");
+    const std::vector<std::pair<std::string, int>> expected = {{"Two", 2}, {"Two again", 2}, {"Five", 5}};
+    EXPECT_EQ(alerts.raised, expected);
+
+    // The next execution is a fresh copy: its events fire again, and the authored move is untouched.
+    alerts.raised.clear();
+    Play("fighter/playback/events.json");
+    EXPECT_EQ(alerts.raised, expected);
+    for (const InGameAlert& alert : Move("fighter/playback/events.json")->inGameAlert) EXPECT_FALSE(alert.casted);
+
+    // Started at frame 5, the first step is frame 6: every event up to there fires in it.
+    alerts.raised.clear();
+    Play("fighter/playback/events.json", [](const MoveInstance&) {}, 5);
+    EXPECT_EQ(alerts.raised, (std::vector<std::pair<std::string, int>>{{"Five", 6}, {"Two", 6}, {"Two again", 6}}));
+}
+
+// A move whose animation stands still (a hit pause at speed 0) keeps its tick at 0 for several
+// steps; it still pays its gauge once.
+TEST_F(MovePlayback, AMoveChargesItsGaugeOnceAnExecution) {
+    p1->myInfo->currentGaugePoints = 50;
+    p1->MoveSet()->SetAnimationSpeed(0.0f);
+    ASSERT_TRUE(p1->MoveSet()->animationPaused);
+    p1->CastMove(Move("fighter/playback/gauge.json"), true);
+    game.RunFrames(3);
+    EXPECT_EQ(p1->currentMove->currentFrame, 0);
+    EXPECT_FLOAT_EQ(p1->myInfo->currentGaugePoints, 30);  // 50 + 10 on the miss - 30 used
+
+    p1->MoveSet()->animationPaused = false;
+    game.RunFrames(20);
+    EXPECT_FALSE(p1->currentMove);
+    EXPECT_FLOAT_EQ(p1->myInfo->currentGaugePoints, 30);
+}
+
+TEST_F(MovePlayback, CancelAndHitWindowsFollowTheirFrames) {
+    struct Seen {
+        int frame;
+        bool ownWindow, bufferedWindow, hitConfirmWindow, moveCancelable, hitActive;
+    };
+    std::vector<Seen> seen;
+    Play("fighter/playback/windows.json", [&](const MoveInstance& move) {
+        seen.push_back({move.currentFrame, move.frameLinks[0].cancelable, move.frameLinks[1].cancelable,
+                        move.frameLinks[2].cancelable, move.cancelable, !p1->HitBoxes()->activeHurtBoxes.empty()});
+    });
+    ASSERT_EQ(seen.size(), 11u);
+    for (const Seen& step : seen) {
+        SCOPED_TRACE(step.frame);
+        EXPECT_EQ(step.ownWindow, step.frame >= 3 && step.frame <= 5);
+        // Opened early by the execution buffer of 2 frames.
+        EXPECT_EQ(step.bufferedWindow, step.frame >= 6 && step.frame <= 9);
+        // Nothing was struck, so the hit-confirmed link never opens.
+        EXPECT_FALSE(step.hitConfirmWindow);
+        // Raised by the first open window and never lowered.
+        EXPECT_EQ(step.moveCancelable, step.frame >= 3);
+        EXPECT_EQ(step.hitActive, step.frame >= 3 && step.frame < 5);
+    }
+}
+
+TEST_F(MovePlayback, SlowMotionSlowsTheGameForItsDurationAndAPauseIsRefused) {
+    Play("fighter/playback/frozen-motion.json");
+    EXPECT_TRUE(game.log().Contains(LogLevel::Warning, "Slow motion of 0"));
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+
+    p1->CastMove(Move("fighter/playback/slow-motion.json"), true);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.5f);
+    game.RunFrames(20);  // 6 steps of 0.1 s at half speed
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
+TEST_F(MovePlayback, AnOpponentOverrideStunsAndForcesAMoveOnTheOpponent) {
+    Play("fighter/playback/override.json", [](const MoveInstance&) {});
+    ASSERT_TRUE(p2->currentMove);
+    // No character-specific move names this opponent, so the general one is forced.
+    EXPECT_EQ(p2->currentMove->name, "held");
+    EXPECT_EQ(p2->currentMove->standUpOptions.get(), StandUpOptions::DefaultClip);
+    EXPECT_EQ(p2->currentSubState, FighterSubState::Stunned);
+    EXPECT_FLOAT_EQ(p2->stunTime, 0.5f);  // 30 frames at 60 fps
+    ASSERT_TRUE(p2->activePullIn);
+    EXPECT_EQ(p2->activePullIn->position, glm::vec3(-2, 0.009f, 0));  // 1 in front of player 1, who faces right
+    EXPECT_EQ(p2->activePullIn->speed, 80);
+}
+
+class MoveFacing : public FighterBout {
+protected:
+    void SetUp() override {
+        Start("fighter/playback/turned-bout.json");
+        game.RunFrames(1);
+    }
+};
+
+// The turn a move applies at its start is undone at its end, even when the sides changed meanwhile.
+TEST_F(MoveFacing, AMoveUndoesExactlyTheTurnItApplied) {
+    ASSERT_FLOAT_EQ(p1->facingAngle(), 90);
+    p1->CastMove(Move("fighter/playback/facing.json"), true);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(p1->facingAngle(), -90);
+    p1->mirror = 1;
+    game.RunFrames(10);
+    EXPECT_FALSE(p1->currentMove);
+    EXPECT_FLOAT_EQ(p1->facingAngle(), 90);
+}
+
+}  // namespace
+}  // namespace arvex::test
