@@ -7,11 +7,9 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace arvex::platform {
-
-enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
-enum class TextAlignment { Left, Center, Right };
 
 class ScreenText : public Component {
 public:

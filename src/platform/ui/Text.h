@@ -6,7 +6,7 @@
 
 #include "platform/ui/Font.h"
 #include "platform/ui/Graphic.h"
-#include "platform/ui/ScreenText.h"
+#include "platform/ui/TextAnchor.h"
 #include "platform/ui/UiAssets.h"
 
 namespace arvex::platform {

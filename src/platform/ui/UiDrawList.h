@@ -11,7 +11,7 @@
 #include "platform/Color.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
-#include "platform/ui/ScreenText.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace arvex::platform {
 

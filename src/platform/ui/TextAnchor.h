@@ -1,0 +1,8 @@
+#pragma once
+// Where lines of text sit in their rectangle (widget texts) or on the screen (debug texts).
+namespace arvex::platform {
+
+enum class TextAnchor { UpperLeft, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+enum class TextAlignment { Left, Center, Right };
+
+}  // namespace arvex::platform
