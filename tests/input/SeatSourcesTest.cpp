@@ -1,0 +1,89 @@
+// The sources start-up gives the seats, and what reaches a seat from the devices.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "input/PlimArvexController.h"
+#include "input/PlimInputController.h"
+#include "input/PlimInputTouchController.h"
+#include "input/PlimRandomAI.h"
+#include "match/PlimArvex.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
+#include "platform/input/Input.h"
+#include "platform/input/ScriptedInput.h"
+#include "support/Fixtures.h"
+#include "support/game/GameHarness.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::Input;
+
+bool IsTouchReader(const PlimArvexController* seat) {
+    return dynamic_cast<PlimInputTouchController*>(seat->humanController()) != nullptr;
+}
+
+TEST(SeatSourcesTest, PlayerOneReadsTouchOnlyOnAMultiTouchDevice) {
+    for (bool multiTouch : {false, true}) {
+        SCOPED_TRACE(multiTouch ? "multi-touch" : "no touch");
+        GameHarness harness;
+        Input::devices().multiTouchSupported = multiTouch;
+        harness.Boot("config/global.json");
+        for (int player : {1, 2}) {
+            const PlimArvexController* seat = PlimArvex::GetController(player);
+            EXPECT_NE(dynamic_cast<PlimInputController*>(seat->humanController()), nullptr);
+            EXPECT_EQ(IsTouchReader(seat), multiTouch && player == 1);
+            // The rule-based opponent, when present, is a random one too.
+            EXPECT_NE(dynamic_cast<PlimRandomAI*>(seat->cpuController()), nullptr);
+            EXPECT_EQ(seat->cpuController()->player(), player);
+            EXPECT_TRUE(seat->humanController()->initialized());
+        }
+    }
+}
+
+TEST(SeatSourcesTest, AKeyHeldOnTheDeviceReachesSeatOneAtTheNextStep) {
+    GameHarness harness;
+    harness.Boot("config/global.json");
+    platform::ScriptedInput devices;
+    Input::SetScript(&devices);
+    // Between frames, frameCount() is the number of the frame about to run.
+    const auto next = platform::Time::frameCount();
+    devices.Press(next, "RightArrow");
+    devices.Press(next, "J");
+    const PlimArvexController* seat = PlimArvex::GetPlayer1Controller();
+    const InputReferences* horizontal = seat->horizontalAxis;
+    ASSERT_NE(horizontal, nullptr);
+
+    // Read in that frame, committed by the step of the frame after.
+    harness.RunFrames(1);
+    EXPECT_EQ(seat->GetAxisRaw(horizontal), 0);
+    harness.RunFrames(1);
+    EXPECT_EQ(seat->GetAxisRaw(horizontal), 1);
+    EXPECT_GT(seat->GetAxis(horizontal), 0);
+    EXPECT_TRUE(seat->GetButtonDown(CommandInput::Button1));
+    EXPECT_EQ(harness.log().Count(platform::LogLevel::Warning), 0);
+}
+
+TEST(SeatSourcesTest, TheCpuDecidesOnlyWhileABattleRunsUnpaused) {
+    GameHarness harness;
+    harness.Boot("config/global.json");
+    ASSERT_TRUE(PlimArvex::GetCPU(2));
+    const auto* cpu = dynamic_cast<PlimRandomAI*>(PlimArvex::GetPlayer2Controller()->cpuController());
+    ASSERT_NE(cpu, nullptr);
+
+    harness.RunFrames(30);
+    EXPECT_TRUE(std::isinf(cpu->lastInputTime));  // menus: never stepped
+
+    PlimArvex::gameRunning = true;
+    harness.RunFrames(30);
+    const float lastDecision = cpu->lastInputTime;
+    EXPECT_GT(lastDecision, 0);
+
+    platform::Time::SetTimeScale(0);
+    for (int frame = 0; frame < 60; ++frame) platform::Engine::RunFrame(1.0 / 60);
+    EXPECT_EQ(cpu->lastInputTime, lastDecision);
+}
+
+}  // namespace
+}  // namespace arvex::test
