@@ -4,6 +4,7 @@
 
 #include <glm/gtx/string_cast.hpp>
 
+#include "platform/Engine.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/render/Camera.h"
@@ -179,6 +180,17 @@ TEST_F(FightCamera, ResetPutsAParentedCameraAtTheConfiguredWorldPosition) {
     camera->ResetCam();
     ExpectNear(view().position(), kInitialDistance);
     EXPECT_FLOAT_EQ(fieldOfView(), kInitialFieldOfView);
+}
+
+TEST(FightCameraHelpers, RelativePositionReadsAlongUnitAxesOfATurnedScaledTransform) {
+    platform::Engine::Reset();
+    platform::Transform& marker = platform::Scene::CreateObject("marker")->transform();
+    marker.SetPosition({1, 2, 3});
+    marker.SetLocalRotation(platform::Euler(0, 90, 0));
+    marker.SetLocalScale({2, 2, 2});
+    // Turned a quarter about y, the marker faces +x and its right points to -z.
+    ExpectNear(PlimCameraScript::GetRelativePosition(marker, {1 + 4, 2 + 1, 3 - 3}), {3, 1, 4});
+    platform::Engine::Reset();
 }
 
 }  // namespace
