@@ -30,7 +30,8 @@ void Apply(const SceneObject& object, Inherited& inherited) {
         inherited.alpha *= group->alpha;
         inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
     }
-    if (const auto* animator = object.GetComponent<WidgetAnimator>(); animator && animator->enabled) {
+    // A disabled animator holds its last look, as it holds its offset and scale.
+    if (const auto* animator = object.GetComponent<WidgetAnimator>()) {
         inherited.alpha *= animator->alpha();
         inherited.tint = {inherited.tint.r * animator->color().r, inherited.tint.g * animator->color().g,
                           inherited.tint.b * animator->color().b, inherited.tint.a * animator->color().a};

@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/Selectable.h"
 
 namespace arvex::platform {
@@ -12,8 +13,11 @@ EventSystem* EventSystem::current() { return Scene::FindFirst<EventSystem>(); }
 
 Selectable* EventSystem::SelectableAt(glm::vec2 screenPoint) {
     const std::vector<Canvas*> canvases = Canvas::InDrawOrder();
-    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it)
+    for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
+        const auto* raycaster = (*it)->GetComponent<GraphicRaycaster>();
+        if (!raycaster || !raycaster->enabled) continue;
         if (Graphic* hit = (*it)->Raycast((*it)->ScreenToCanvas(screenPoint))) return hit->gameObject()->GetComponentInParent<Selectable>();
+    }
     return nullptr;
 }
 

@@ -32,7 +32,8 @@ public:
     void Release(int pointerId, glm::vec2 screenPoint);
 
     // The selectable that a pointer at that screen point would reach (the top-most graphic's, or
-    // one of its parents'), usable or not; null when none.
+    // one of its parents', on the top-most canvas with a graphic raycaster that has a graphic
+    // there), usable or not; null when none.
     static Selectable* SelectableAt(glm::vec2 screenPoint);
 
 protected:

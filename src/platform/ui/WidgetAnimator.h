@@ -4,7 +4,7 @@
 // and an offset from the laid-out position). The first state whose flags all hold is the target;
 // when none holds the widget returns to its plain look. Tweens run on real time, so menus animate
 // while the game is paused; the first look is taken at once, so a widget hidden from the start
-// never flashes.
+// never flashes. Disabled, it stops where it is: flags are kept and the look holds.
 #include <map>
 #include <string>
 #include <string_view>

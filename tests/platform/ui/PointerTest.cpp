@@ -80,8 +80,14 @@ TEST_F(PointerTest, TheTopMostGraphicTakesTheHitAndUnusableWidgetsDoNothing) {
     EXPECT_EQ(rightClicks, 0);
     EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject()) << "a press on an unusable widget keeps the selection";
 
-    // A widget made unusable between press and release is not clicked.
+    // A canvas without a graphic raycaster takes no hits.
     right->interactable = true;
+    canvasObject->GetComponent<platform::GraphicRaycaster>()->enabled = false;
+    events->Press(0, kOnRight);
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    canvasObject->GetComponent<platform::GraphicRaycaster>()->enabled = true;
+
+    // A widget made unusable between press and release is not clicked.
     events->Press(0, kOnRight);
     canvasObject->AddComponent<platform::CanvasGroup>()->interactable = false;
     events->Release(0, kOnRight);

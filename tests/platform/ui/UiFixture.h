@@ -1,6 +1,6 @@
 #pragma once
-// A fresh engine with the game's UI root shape: a "Canvas" object carrying a canvas and an event
-// system, on the headless 1280 x 720 screen; helpers place widgets under it.
+// A fresh engine with the game's UI root shape: a "Canvas" object carrying a canvas, an event
+// system and a graphic raycaster, on the headless 1280 x 720 screen; helpers place widgets under it.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -9,6 +9,7 @@
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
+#include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiTypes.h"
 
@@ -22,6 +23,7 @@ protected:
         canvasObject = platform::Scene::CreateObject("Canvas");
         canvas = canvasObject->AddComponent<platform::Canvas>();
         events = canvasObject->AddComponent<platform::EventSystem>();
+        canvasObject->AddComponent<platform::GraphicRaycaster>();
     }
 
     // A widget of class T (a graphic or selectable; a rect transform is added when T brings none),

@@ -56,14 +56,19 @@ TEST_F(WidgetAnimatorTest, FlagsPickTheFirstMatchingStateAndTheLookTweensOverRea
     EXPECT_NEAR(cursor->rectTransform()->worldRect().center().y, 360, 1e-3f);
 }
 
-TEST_F(WidgetAnimatorTest, ADisabledAnimatorKeepsItsFlagsAndLeavesTheLookAlone) {
-    Frame();
-    animator->enabled = false;
+TEST_F(WidgetAnimatorTest, ADisabledAnimatorKeepsItsFlagsAndHoldsItsLook) {
     animator->SetBool("IsHidden", true);
+    Frame();
+    animator->SetBool("IsHidden", false);
+    Frame(2);  // half way back to the plain look
+    animator->enabled = false;
     Frame(5);
-    EXPECT_TRUE(animator->GetBool("IsHidden"));
+    EXPECT_FALSE(animator->GetBool("IsHidden"));
     EXPECT_FALSE(animator->GetBool("NeverSet"));
-    EXPECT_EQ(DrawnAlpha(), 1) << "a disabled animator adds nothing to the look";
+    EXPECT_NEAR(DrawnAlpha(), 0.5f, 1e-4f) << "stopped where it was";
+    animator->enabled = true;
+    Frame(2);
+    EXPECT_NEAR(DrawnAlpha(), 1, 1e-4f) << "and goes on from there";
 }
 
 }  // namespace
