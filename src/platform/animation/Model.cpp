@@ -53,12 +53,29 @@ bool Model::Load(std::string_view assetName) {
         mesh->skin = source.skin;
         if (source.skin >= 0)
             for (int joint : asset_->skins[source.skin].joints) mesh->joints.emplace_back(built[joint]);
+        if (const MeshData* data = mesh->meshData()) {
+            mesh->UseMeshColors(*data);
+            if (source.skin >= 0) mesh->skinBounds = SkinBounds(*data, asset_->skins[source.skin]);
+        }
     }
     return true;
 }
 
 const MeshData* SkinnedMesh::meshData() const {
     return asset && mesh >= 0 && mesh < static_cast<int>(asset->meshes.size()) ? &asset->meshes[mesh] : nullptr;
+}
+
+std::shared_ptr<const MeshData> SkinnedMesh::sharedMesh() const {
+    const MeshData* data = meshData();
+    return data ? std::shared_ptr<const MeshData>(asset, data) : nullptr;
+}
+
+Bounds SkinnedMesh::bounds() const {
+    const MeshData* data = meshData();
+    if (!data) return Bounds::At(transform()->position());
+    if (skin < 0 || skin >= static_cast<int>(asset->skins.size()))
+        return TransformBounds(LocalBounds(*data), transform()->localToWorldMatrix());
+    return skinBounds.Around(joints, transform()->position());
 }
 
 std::vector<glm::mat4> SkinnedMesh::JointMatrices() const {

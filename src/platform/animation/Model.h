@@ -12,6 +12,8 @@
 #include "platform/Ref.h"
 #include "platform/Transform.h"
 #include "platform/animation/ModelAsset.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/SkinBounds.h"
 
 namespace arvex::platform {
 
@@ -34,14 +36,20 @@ private:
 };
 
 // The mesh of one model node; a skinned one also has its joints (the bone transforms).
-class SkinnedMesh : public Component {
+// Its materials start as the file's colours.
+class SkinnedMesh : public Renderer {
 public:
     std::shared_ptr<const ModelAsset> asset;
     int mesh = -1;
     int skin = -1;                        // -1: a rigid mesh that follows its own node
     std::vector<Ref<Transform>> joints;   // one per skin joint, in the skin's order
+    SkinBounds skinBounds;                // measured once the skin is bound
 
     const MeshData* meshData() const;
+    std::shared_ptr<const MeshData> sharedMesh() const override;
+    // Skinned: the bones as posed, widened by the body they carry; rigid: the mesh's box placed
+    // by its node.
+    Bounds bounds() const override;
     // Per joint: the transform from the mesh's bind space to the mesh node's current space
     // (inverse(mesh node) x joint x inverse bind), as a skinning shader takes them. A joint whose
     // bone was destroyed keeps its bind pose.

@@ -1,0 +1,20 @@
+#include "platform/render/Material.h"
+
+#include "platform/Log.h"
+
+namespace arvex::platform {
+
+void Material::VisitFields(FieldVisitor& v) {
+    v.Field("color", color);
+    const std::string current = shader ? shader->name() : std::string();
+    std::string name = current;
+    v.Field("shader", name);
+    if (name == current) return;
+    if (const Shader* found = Shader::Find(name)) {
+        shader = found;
+    } else {
+        Log::Warning("Unknown shader \"" + name + "\": the material keeps \"" + current + "\"");
+    }
+}
+
+}  // namespace arvex::platform
