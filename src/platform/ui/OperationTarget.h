@@ -2,7 +2,8 @@
 // A component whose public operations widgets may call by name: screen templates bind a button's
 // click, a toggle's or a slider's value change to "GoToMainMenu" or {"call": "SelectOption", "arg": 2}.
 // Each class adds its operations in its constructor, so a derived screen offers its bases' too;
-// member pointers to virtual operations dispatch to the most derived override.
+// member pointers to virtual operations dispatch to the most derived override. An operation that
+// takes a widget (`void SetMusicVolume(Slider*)`) is handed the widget that sent the event.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,19 +11,24 @@
 #include <variant>
 #include <vector>
 
+#include "platform/Component.h"
+
 namespace arvex::platform {
 
-// What a widget hands an operation: nothing (a click), the authored argument or the widget's value.
-using OperationArgument = std::variant<std::monostate, int, float, bool, std::string>;
+// What a widget hands an operation: nothing (a click), the authored argument, the widget's value,
+// or the widget itself.
+using OperationArgument = std::variant<std::monostate, int, float, bool, std::string, Component*>;
 
 class OperationTarget {
 public:
-    enum class Parameter { None, Int, Float, Bool, Text };
+    enum class Parameter { None, Int, Float, Bool, Text, Widget };
     struct Operation {
         std::string name;
         Parameter parameter = Parameter::None;
         // Called with an argument already converted to the parameter's kind.
         std::function<void(const OperationArgument&)> invoke;
+        // For a widget parameter: whether a widget is of the class the operation takes.
+        std::function<bool(const Component&)> takes;
     };
 
     virtual ~OperationTarget() = default;
@@ -38,17 +44,28 @@ protected:
     template <class T>
     void RegisterOperation(std::string name, void (T::*member)()) {
         T* self = static_cast<T*>(this);
-        Add({std::move(name), Parameter::None, [self, member](const OperationArgument&) { (self->*member)(); }});
+        Add({std::move(name), Parameter::None, [self, member](const OperationArgument&) { (self->*member)(); }, {}});
     }
     template <class T, class P>
     void RegisterOperation(std::string name, void (T::*member)(P)) {
         using Value = std::remove_cvref_t<P>;
-        static_assert(std::is_same_v<Value, int> || std::is_same_v<Value, float> || std::is_same_v<Value, bool> ||
-                          std::is_same_v<Value, std::string>,
-                      "widgets pass a whole number, a number, a flag or a text");
         T* self = static_cast<T*>(this);
-        Add({std::move(name), ParameterOf<Value>(),
-             [self, member](const OperationArgument& argument) { (self->*member)(std::get<Value>(argument)); }});
+        if constexpr (std::is_pointer_v<Value>) {
+            using Widget = std::remove_cv_t<std::remove_pointer_t<Value>>;
+            static_assert(std::is_base_of_v<Component, Widget>, "a widget parameter is a component");
+            Add({std::move(name), Parameter::Widget,
+                 [self, member](const OperationArgument& argument) {
+                     (self->*member)(dynamic_cast<Widget*>(std::get<Component*>(argument)));
+                 },
+                 [](const Component& widget) { return dynamic_cast<const Widget*>(&widget) != nullptr; }});
+        } else {
+            static_assert(std::is_same_v<Value, int> || std::is_same_v<Value, float> || std::is_same_v<Value, bool> ||
+                              std::is_same_v<Value, std::string>,
+                          "widgets pass a whole number, a number, a flag, a text or themselves");
+            Add({std::move(name), ParameterOf<Value>(),
+                 [self, member](const OperationArgument& argument) { (self->*member)(std::get<Value>(argument)); },
+                 {}});
+        }
     }
 
 private:

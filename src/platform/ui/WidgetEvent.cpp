@@ -5,6 +5,7 @@
 
 #include "platform/Component.h"
 #include "platform/Log.h"
+#include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "platform/Template.h"
 
@@ -16,6 +17,7 @@ using Parameter = OperationTarget::Parameter;
 // Numbers and flags convert among themselves; a text only to a text.
 std::optional<OperationArgument> Convert(const OperationArgument& value, Parameter wanted) {
     if (wanted == Parameter::None) return OperationArgument{};
+    if (wanted == Parameter::Widget || std::holds_alternative<Component*>(value)) return std::nullopt;
     if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
     if (const auto* text = std::get_if<std::string>(&value))
         return wanted == Parameter::Text ? std::optional<OperationArgument>(*text) : std::nullopt;
@@ -40,6 +42,7 @@ std::string_view ParameterName(Parameter parameter) {
         case Parameter::Float: return "a number";
         case Parameter::Bool: return "a flag";
         case Parameter::Text: return "a text";
+        case Parameter::Widget: return "a widget";
         default: return "nothing";
     }
 }
@@ -52,7 +55,7 @@ void Warn(const Component& widget, std::string_view field, const std::string& pr
 
 }  // namespace
 
-BoundCall<void(const OperationArgument&)> BindWidgetEvent(const Component& widget, std::string_view field,
+BoundCall<void(const OperationArgument&)> BindWidgetEvent(Component& widget, std::string_view field,
                                                           const WidgetEvent& event, Parameter passed) {
     if (event.empty()) return {};
     const OperationTarget::Operation* operation = nullptr;
@@ -69,6 +72,17 @@ BoundCall<void(const OperationArgument&)> BindWidgetEvent(const Component& widge
     if (!operation) {
         Warn(widget, field, "calls unknown operation '" + event.call + "'");
         return {};
+    }
+    if (operation->parameter == Parameter::Widget) {
+        if (!operation->takes(widget)) {
+            Warn(widget, field, "calls '" + event.call + "', which takes another kind of widget");
+            return {};
+        }
+        const auto invoke = operation->invoke;
+        const Ref<Component> sender(&widget);
+        return BoundCall<void(const OperationArgument&)>(owner, [invoke, sender](const OperationArgument&) {
+            invoke(OperationArgument(sender.get()));
+        });
     }
     const bool authoredArgument = event.arg != WidgetEvent::kNoArgument;
     const OperationArgument sample = authoredArgument ? OperationArgument(event.arg)

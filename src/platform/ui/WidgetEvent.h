@@ -3,7 +3,8 @@
 // component that offers it (the widget's own object first, then up its parents: the screen at the
 // template's root), with an optional whole-number argument:
 //   "onClick": {"call": "SelectOption", "arg": 2}
-// Without "arg", a toggle passes its new state and a slider its new value.
+// Without "arg", a toggle passes its new state and a slider its new value; an operation that takes
+// a widget gets the widget that sent the event.
 #include <climits>
 #include <string>
 
@@ -32,7 +33,7 @@ struct WidgetEvent {
 // The bound call for `event` seen from `widget` (whose `field` names it in warnings), given the
 // value the widget passes. Empty, with a warning naming the template being built, when no
 // component offers the operation or the argument does not suit it.
-BoundCall<void(const OperationArgument&)> BindWidgetEvent(const Component& widget, std::string_view field,
+BoundCall<void(const OperationArgument&)> BindWidgetEvent(Component& widget, std::string_view field,
                                                           const WidgetEvent& event, OperationTarget::Parameter passed);
 
 }  // namespace arvex::platform

@@ -33,12 +33,16 @@ public:
         RegisterOperation("SetMusic", &TestMenuScreen::SetMusic);
         RegisterOperation("SetVolume", &TestMenuScreen::SetVolume);
         RegisterOperation("SetName", &TestMenuScreen::SetName);
+        RegisterOperation("SetSoundFrom", &TestMenuScreen::SetSoundFrom);
     }
     virtual void GoBack() { calls.push_back("GoBack"); }
     void SelectOption(int option) { calls.push_back("SelectOption " + std::to_string(option)); }
     void SetMusic(bool on) { calls.push_back(on ? "SetMusic on" : "SetMusic off"); }
     void SetVolume(float volume) { calls.push_back("SetVolume " + std::to_string(static_cast<int>(volume))); }
     void SetName(const std::string& name) { calls.push_back("SetName " + name); }
+    void SetSoundFrom(platform::Slider* slider) {
+        calls.push_back("SetSoundFrom " + (slider ? slider->gameObject()->name + " " + std::to_string(static_cast<int>(slider->value())) : "none"));
+    }
 
     void VisitFields(platform::FieldVisitor& v) override { v.Field("title", title); }
 };
@@ -87,7 +91,9 @@ TEST_F(ScreenTemplateTest, WidgetEventsCallTheScreensOperationsByName) {
     volume->SetValue(7.3f);
     volume->SetValue(7);  // the same stored value: no call
     On<platform::Slider>(screen, "Difficulty")->SetValue(3);
-    EXPECT_EQ(logic->calls, (std::vector<std::string>{"GoBack", "SelectOption 2", "SetMusic on", "SetVolume 7", "SelectOption 3"}));
+    On<platform::Slider>(screen, "Sound")->SetValue(5);
+    EXPECT_EQ(logic->calls, (std::vector<std::string>{"GoBack", "SelectOption 2", "SetMusic on", "SetVolume 7", "SelectOption 3",
+                                                      "SetSoundFrom Sound 5"}));
 
     // Once the screen is gone a kept binding does nothing (a call into the freed screen would trip
     // the address sanitizer).
@@ -122,10 +128,11 @@ TEST_F(ScreenTemplateTest, BadBindingsAndUnknownWidgetsAreReportedWithTheFile) {
         "template 'screens/bad-bindings.json': widget 'Explode' field 'onClick' calls unknown operation 'Explode'",
         "template 'screens/bad-bindings.json': widget 'No argument' field 'onClick' calls 'SelectOption', which takes a whole number, with nothing",
         "template 'screens/bad-bindings.json': widget 'Wrong kind' field 'onValueChanged' calls 'SetName', which takes a text, with a flag",
+        "template 'screens/bad-bindings.json': widget 'Not a slider' field 'onValueChanged' calls 'SetSoundFrom', which takes another kind of widget",
         "template 'screens/bad-bindings.json': unknown field 'Button.onClik'",
     };
     for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
-    EXPECT_EQ(log.Count(LogLevel::Warning), 4);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 5);
     EXPECT_FALSE(On<platform::Button>(screen, "Explode")->onClick) << "nothing bound: the click event does not exist";
     On<platform::Button>(screen, "No argument")->Click();
     On<platform::Toggle>(screen, "Wrong kind")->SetIsOn(false);
