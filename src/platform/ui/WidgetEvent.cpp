@@ -74,14 +74,21 @@ BoundCall<void(const OperationArgument&)> BindWidgetEvent(Component& widget, std
         return {};
     }
     if (operation->parameter == Parameter::Widget) {
-        if (!operation->takes(widget)) {
-            Warn(widget, field, "calls '" + event.call + "', which takes another kind of widget");
+        SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
+        Component* argument = nullptr;
+        for (Component* candidate : holder->components())
+            if (operation->takes(*candidate)) {
+                argument = candidate;
+                break;
+            }
+        if (!argument) {
+            Warn(widget, field, "calls '" + event.call + "', which takes a kind of widget '" + holder->name + "' does not have");
             return {};
         }
         const auto invoke = operation->invoke;
-        const Ref<Component> sender(&widget);
-        return BoundCall<void(const OperationArgument&)>(owner, [invoke, sender](const OperationArgument&) {
-            invoke(OperationArgument(sender.get()));
+        const Ref<Component> passed(argument);
+        return BoundCall<void(const OperationArgument&)>(owner, [invoke, passed](const OperationArgument&) {
+            invoke(OperationArgument(passed.get()));
         });
     }
     const bool authoredArgument = event.arg != WidgetEvent::kNoArgument;

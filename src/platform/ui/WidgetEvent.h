@@ -3,8 +3,10 @@
 // component that offers it (the widget's own object first, then up its parents: the screen at the
 // template's root), with an optional whole-number argument:
 //   "onClick": {"call": "SelectOption", "arg": 2}
-// Without "arg", a toggle passes its new state and a slider its new value; an operation that takes
-// a widget gets the widget that sent the event.
+// Without "arg", a toggle passes its new state and a slider its new value. An operation that takes
+// a widget gets one of that class from the object "widget" names ("#id" in the same template), or
+// from the sending widget's own object:
+//   "onClick": {"call": "JoinGame", "widget": "#addressField"}
 #include <climits>
 #include <string>
 
@@ -14,19 +16,19 @@
 
 namespace arvex::platform {
 
-class Component;
-
 struct WidgetEvent {
     // Content never authors this value; it stands for "no argument".
     static constexpr int kNoArgument = INT_MIN;
 
     std::string call;
     int arg = kNoArgument;
+    Ref<SceneObject> widget;
 
     bool empty() const { return call.empty(); }
     void VisitFields(FieldVisitor& v) {
         v.Field("call", call);
         v.Field("arg", arg);
+        v.Field("widget", widget);
     }
 };
 

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/InputField.h"
 #include "platform/ui/OperationTarget.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -34,12 +35,14 @@ public:
         RegisterOperation("SetVolume", &TestMenuScreen::SetVolume);
         RegisterOperation("SetName", &TestMenuScreen::SetName);
         RegisterOperation("SetSoundFrom", &TestMenuScreen::SetSoundFrom);
+        RegisterOperation("JoinGame", &TestMenuScreen::JoinGame);
     }
     virtual void GoBack() { calls.push_back("GoBack"); }
     void SelectOption(int option) { calls.push_back("SelectOption " + std::to_string(option)); }
     void SetMusic(bool on) { calls.push_back(on ? "SetMusic on" : "SetMusic off"); }
     void SetVolume(float volume) { calls.push_back("SetVolume " + std::to_string(static_cast<int>(volume))); }
     void SetName(const std::string& name) { calls.push_back("SetName " + name); }
+    void JoinGame(platform::InputField* address) { calls.push_back("JoinGame " + (address ? address->text() : "none")); }
     void SetSoundFrom(platform::Slider* slider) {
         calls.push_back("SetSoundFrom " + (slider ? slider->gameObject()->name + " " + std::to_string(static_cast<int>(slider->value())) : "none"));
     }
@@ -92,8 +95,10 @@ TEST_F(ScreenTemplateTest, WidgetEventsCallTheScreensOperationsByName) {
     volume->SetValue(7);  // the same stored value: no call
     On<platform::Slider>(screen, "Difficulty")->SetValue(3);
     On<platform::Slider>(screen, "Sound")->SetValue(5);
+    On<platform::InputField>(screen, "Address")->SetText("10.0.0.2");
+    On<platform::Button>(screen, "Join")->Click();
     EXPECT_EQ(logic->calls, (std::vector<std::string>{"GoBack", "SelectOption 2", "SetMusic on", "SetVolume 7", "SelectOption 3",
-                                                      "SetSoundFrom Sound 5"}));
+                                                      "SetSoundFrom Sound 5", "JoinGame 10.0.0.2"}));
 
     // Once the screen is gone a kept binding does nothing (a call into the freed screen would trip
     // the address sanitizer).
@@ -128,7 +133,7 @@ TEST_F(ScreenTemplateTest, BadBindingsAndUnknownWidgetsAreReportedWithTheFile) {
         "template 'screens/bad-bindings.json': widget 'Explode' field 'onClick' calls unknown operation 'Explode'",
         "template 'screens/bad-bindings.json': widget 'No argument' field 'onClick' calls 'SelectOption', which takes a whole number, with nothing",
         "template 'screens/bad-bindings.json': widget 'Wrong kind' field 'onValueChanged' calls 'SetName', which takes a text, with a flag",
-        "template 'screens/bad-bindings.json': widget 'Not a slider' field 'onValueChanged' calls 'SetSoundFrom', which takes another kind of widget",
+        "template 'screens/bad-bindings.json': widget 'Not a slider' field 'onValueChanged' calls 'SetSoundFrom', which takes a kind of widget 'Not a slider' does not have",
         "template 'screens/bad-bindings.json': unknown field 'Button.onClik'",
     };
     for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
