@@ -7,11 +7,15 @@
 #include "input/PlimInputController.h"
 #include "input/PlimInputTouchController.h"
 #include "input/PlimRandomAI.h"
+#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Engine.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/input/TouchKitController.h"
+#include "screens/PlimArvexScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
@@ -83,6 +87,40 @@ TEST(SeatSourcesTest, TheCpuDecidesOnlyWhileABattleRunsUnpaused) {
     platform::Time::SetTimeScale(0);
     for (int frame = 0; frame < 60; ++frame) platform::Engine::RunFrame(1.0 / 60);
     EXPECT_EQ(cpu->lastInputTime, lastDecision);
+}
+
+class StandInHud : public PlimArvexScreen {};
+
+TEST(SeatSourcesTest, OnATouchScreenPlayerOnePlaysThroughTheKitWhileABattleIsShown) {
+    GameHarness harness;
+    Input::devices().multiTouchSupported = true;
+    auto config = LoadFirstSceneConfig("config/global.json");
+    config->inputOptions.inputManagerType = InputManagerType::TouchKit;
+    config->inputOptions.touchKitPrefab = platform::AssetHandle<platform::Template>("input/touch-kit.json");
+    PlimArvex* manager = harness.Boot(config);
+    auto* reader = dynamic_cast<PlimInputTouchController*>(PlimArvex::GetPlayer1Controller()->humanController());
+    ASSERT_NE(reader, nullptr);
+    EXPECT_TRUE(reader->touchKitBound);
+    EXPECT_EQ(reader->deadZone, config->inputOptions.touchKitDeadZone);
+    ASSERT_TRUE(PlimArvex::touchKitInstance);
+
+    platform::ScriptedInput devices;
+    Input::SetScript(&devices);
+    const glm::vec2 onButton{0.8f * static_cast<float>(platform::Screen::width()),
+                             0.2f * static_cast<float>(platform::Screen::height())};
+    devices.TouchDown(platform::Time::frameCount(), 1, onButton);
+    const PlimArvexController* seat = PlimArvex::GetPlayer1Controller();
+    harness.RunFrames(3);
+    EXPECT_FALSE(PlimArvex::touchKitInstance->activeSelf());  // no battle: the kit is hidden
+    EXPECT_FALSE(seat->GetButton(CommandInput::Button1));
+
+    PlimArvex::battleGUI = manager->gameObject()->AddComponent<StandInHud>();
+    // Shown in that frame's step and read after it; the next step commits the press.
+    harness.RunFrames(1);
+    EXPECT_TRUE(PlimArvex::touchKitInstance->activeSelf());
+    EXPECT_FALSE(seat->GetButton(CommandInput::Button1));
+    harness.RunFrames(1);
+    EXPECT_TRUE(seat->GetButton(CommandInput::Button1));
 }
 
 }  // namespace
