@@ -1,7 +1,10 @@
 // The sources start-up gives the seats, and what reaches a seat from the devices.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "input/PlimArvexController.h"
 #include "input/PlimInputController.h"
@@ -10,6 +13,7 @@
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Engine.h"
+#include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
@@ -87,6 +91,27 @@ TEST(SeatSourcesTest, TheCpuDecidesOnlyWhileABattleRunsUnpaused) {
     platform::Time::SetTimeScale(0);
     for (int frame = 0; frame < 60; ++frame) platform::Engine::RunFrame(1.0 / 60);
     EXPECT_EQ(cpu->lastInputTime, lastDecision);
+}
+
+TEST(SeatSourcesTest, TheSampleTouchLayoutAnswersForPlayerOnesInputs) {
+    GameHarness harness(SourceDir() / "assets");
+    const auto config = LoadFirstSceneConfig("config/global.json");
+    platform::RegisterInputTypes();
+    platform::SceneObject* kitObject = platform::Scene::Instantiate("input/touch-kit.json");
+    ASSERT_NE(kitObject, nullptr);
+    const auto* kit = kitObject->GetComponent<platform::TouchKitController>();
+    ASSERT_NE(kit, nullptr);
+    EXPECT_EQ(harness.log().Count(platform::LogLevel::Warning) + harness.log().Count(platform::LogLevel::Error), 0);
+
+    std::vector<std::string> names = {kit->stick.horizontalAxis, kit->stick.verticalAxis};
+    for (const auto& button : kit->buttons) names.push_back(button.name);
+    for (const auto& zone : kit->zones) names.push_back(zone.name);
+    for (const std::string& name : names) {
+        const bool known = std::any_of(config->player1_Inputs.begin(), config->player1_Inputs.end(),
+                                       [&](const InputReferences& r) { return r.inputButtonName == name; });
+        EXPECT_TRUE(known) << name;
+    }
+    EXPECT_EQ(names.size(), config->player1_Inputs.size());
 }
 
 class StandInHud : public PlimArvexScreen {};
