@@ -13,27 +13,25 @@ namespace arvex::platform {
 namespace {
 
 using Parameter = OperationTarget::Parameter;
+using BoundOperation = BoundCall<void(const OperationArgument&)>;
 
-// Numbers and flags convert among themselves; a text only to a text.
-std::optional<OperationArgument> Convert(const OperationArgument& value, Parameter wanted) {
-    if (wanted == Parameter::None) return OperationArgument{};
-    if (wanted == Parameter::Widget || std::holds_alternative<Component*>(value)) return std::nullopt;
-    if (std::holds_alternative<std::monostate>(value)) return std::nullopt;
-    if (const auto* text = std::get_if<std::string>(&value))
-        return wanted == Parameter::Text ? std::optional<OperationArgument>(*text) : std::nullopt;
-    if (wanted == Parameter::Text) return std::nullopt;
-    const double number = std::visit(
-        [](const auto& v) -> double {
-            if constexpr (std::is_arithmetic_v<std::remove_cvref_t<decltype(v)>>) return static_cast<double>(v);
-            else return 0.0;
-        },
-        value);
-    switch (wanted) {
-        case Parameter::Int: return OperationArgument(static_cast<int>(std::lround(number)));
-        case Parameter::Float: return OperationArgument(static_cast<float>(number));
-        case Parameter::Bool: return OperationArgument(number != 0);
-        default: return std::nullopt;
-    }
+bool IsNumeric(Parameter kind) { return kind == Parameter::Int || kind == Parameter::Float || kind == Parameter::Bool; }
+
+// Numbers and flags convert among themselves; a text only to a text; nothing only to nothing.
+bool Convertible(Parameter from, Parameter to) {
+    return to == Parameter::None || from == to || (IsNumeric(from) && IsNumeric(to));
+}
+
+OperationArgument Convert(const OperationArgument& value, Parameter to) {
+    if (to == Parameter::None) return {};
+    if (to == Parameter::Text) return value;
+    double number = 0;
+    if (const auto* i = std::get_if<int>(&value)) number = *i;
+    else if (const auto* f = std::get_if<float>(&value)) number = *f;
+    else if (const auto* b = std::get_if<bool>(&value)) number = *b ? 1 : 0;
+    if (to == Parameter::Int) return static_cast<int>(std::lround(number));
+    if (to == Parameter::Float) return static_cast<float>(number);
+    return number != 0;
 }
 
 std::string_view ParameterName(Parameter parameter) {
@@ -43,8 +41,9 @@ std::string_view ParameterName(Parameter parameter) {
         case Parameter::Bool: return "a flag";
         case Parameter::Text: return "a text";
         case Parameter::Widget: return "a widget";
-        default: return "nothing";
+        case Parameter::None: break;
     }
+    return "nothing";
 }
 
 void Warn(const Component& widget, std::string_view field, const std::string& problem) {
@@ -53,61 +52,54 @@ void Warn(const Component& widget, std::string_view field, const std::string& pr
                  "' field '" + std::string(field) + "' " + problem);
 }
 
+// The nearest operation of that name: the widget's own object first, then up its parents.
+const OperationTarget::Operation* FindOperation(const Component& widget, std::string_view name, const Object*& owner) {
+    for (const Transform* at = &widget.gameObject()->transform(); at; at = at->parent())
+        for (Component* component : at->gameObject()->components())
+            if (auto* target = dynamic_cast<OperationTarget*>(component))
+                if (const auto* operation = target->FindOperation(name)) {
+                    owner = component;
+                    return operation;
+                }
+    return nullptr;
+}
+
+BoundOperation BindWidgetArgument(Component& widget, std::string_view field, const WidgetEvent& event,
+                                  const OperationTarget::Operation& operation, const Object* owner) {
+    SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
+    for (Component* candidate : holder->components()) {
+        if (!operation.takes(*candidate)) continue;
+        const auto invoke = operation.invoke;
+        const Ref<Component> argument(candidate);
+        return BoundOperation(owner, [invoke, argument](const OperationArgument&) { invoke(OperationArgument(argument.get())); });
+    }
+    Warn(widget, field, "calls '" + event.call + "', which takes a kind of widget '" + holder->name + "' does not have");
+    return {};
+}
+
 }  // namespace
 
-BoundCall<void(const OperationArgument&)> BindWidgetEvent(Component& widget, std::string_view field,
-                                                          const WidgetEvent& event, Parameter passed) {
+BoundOperation BindWidgetEvent(Component& widget, std::string_view field, const WidgetEvent& event, Parameter passed) {
     if (event.empty()) return {};
-    const OperationTarget::Operation* operation = nullptr;
     const Object* owner = nullptr;
-    for (const Transform* at = &widget.gameObject()->transform(); at && !operation; at = at->parent()) {
-        for (Component* component : at->gameObject()->components()) {
-            auto* target = dynamic_cast<OperationTarget*>(component);
-            if (target && (operation = target->FindOperation(event.call))) {
-                owner = component;
-                break;
-            }
-        }
-    }
+    const OperationTarget::Operation* operation = FindOperation(widget, event.call, owner);
     if (!operation) {
         Warn(widget, field, "calls unknown operation '" + event.call + "'");
         return {};
     }
-    if (operation->parameter == Parameter::Widget) {
-        SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
-        Component* argument = nullptr;
-        for (Component* candidate : holder->components())
-            if (operation->takes(*candidate)) {
-                argument = candidate;
-                break;
-            }
-        if (!argument) {
-            Warn(widget, field, "calls '" + event.call + "', which takes a kind of widget '" + holder->name + "' does not have");
-            return {};
-        }
-        const auto invoke = operation->invoke;
-        const Ref<Component> passed(argument);
-        return BoundCall<void(const OperationArgument&)>(owner, [invoke, passed](const OperationArgument&) {
-            invoke(OperationArgument(passed.get()));
-        });
-    }
-    const bool authoredArgument = event.arg != WidgetEvent::kNoArgument;
-    const OperationArgument sample = authoredArgument ? OperationArgument(event.arg)
-                                     : passed == Parameter::Bool ? OperationArgument(false)
-                                     : passed == Parameter::Float ? OperationArgument(0.0f)
-                                     : passed == Parameter::Text ? OperationArgument(std::string())
-                                                                 : OperationArgument();
-    if (!Convert(sample, operation->parameter)) {
-        Warn(widget, field, "calls '" + event.call + "', which takes " + std::string(ParameterName(operation->parameter)) +
-                                ", with " + (authoredArgument ? "a whole number" : std::string(ParameterName(passed))));
+    if (operation->parameter == Parameter::Widget) return BindWidgetArgument(widget, field, event, *operation, owner);
+
+    const bool authored = event.arg != WidgetEvent::kNoArgument;
+    const Parameter given = authored ? Parameter::Int : passed;
+    const Parameter wanted = operation->parameter;
+    if (!Convertible(given, wanted)) {
+        Warn(widget, field, "calls '" + event.call + "', which takes " + std::string(ParameterName(wanted)) + ", with " +
+                                std::string(ParameterName(given)));
         return {};
     }
-    const Parameter wanted = operation->parameter;
     const auto invoke = operation->invoke;
-    const OperationArgument fixed = authoredArgument ? OperationArgument(event.arg) : OperationArgument();
-    return BoundCall<void(const OperationArgument&)>(owner, [invoke, wanted, fixed, authoredArgument](const OperationArgument& value) {
-        if (auto argument = Convert(authoredArgument ? fixed : value, wanted)) invoke(*argument);
-    });
+    const std::optional<OperationArgument> fixed = authored ? std::optional<OperationArgument>(event.arg) : std::nullopt;
+    return BoundOperation(owner, [invoke, wanted, fixed](const OperationArgument& value) { invoke(Convert(fixed ? *fixed : value, wanted)); });
 }
 
 }  // namespace arvex::platform
