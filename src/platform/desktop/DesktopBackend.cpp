@@ -5,7 +5,9 @@
 
 #include "platform/desktop/DesktopGui.h"
 #include "platform/desktop/DesktopWindow.h"
+#include "platform/Log.h"
 #include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/SceneRenderer.h"
 
 namespace arvex::platform::desktop {
 
@@ -23,6 +25,8 @@ public:
     bool Open(const BackendOptions& options, std::string* error) override {
         Close();
         if (!window_.Open(options, error)) return false;
+        std::string rendererError;
+        if (!scene_.Open(&rendererError)) Log::Error("The 3D scene cannot be drawn: " + rendererError);
         gui_.Open(window_.Handle(), window_.Context());
         return true;
     }
@@ -44,6 +48,7 @@ public:
         glViewport(0, 0, display.width, display.height);
         glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+        scene_.Draw(display.width, display.height);
         gui_.BeginFrame();
     }
 
@@ -61,13 +66,17 @@ public:
 private:
     void Close() {
         // GPU objects go before the context that owns them.
-        if (window_.Handle() != nullptr) capture_.Release();
+        if (window_.Handle() != nullptr) {
+            capture_.Release();
+            scene_.Close();
+        }
         gui_.Close();
         window_.Close();
     }
 
     DesktopWindow window_;
     DesktopGui gui_;
+    SceneRenderer scene_;
     FrameCapture capture_;
 };
 

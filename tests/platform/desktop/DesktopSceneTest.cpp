@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "DesktopFixture.h"
+#include "platform/AssetPaths.h"
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/Model.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Light.h"
+#include "platform/render/MeshRenderer.h"
+
+namespace arvex::platform::desktop {
+namespace {
+
+// The real frame loop on the window: a camera at z = -4 looking down +z at a height of 1 m, and a
+// light from above and behind it.
+class DesktopBackendSceneTest : public DesktopBackendTest {
+protected:
+    void SetUp() override {
+        DesktopBackendTest::SetUp();
+        if (IsSkipped()) return;
+        Engine::Reset();
+        Engine::SetBackend(backend_.get());
+        previousRoot_ = AssetPaths::Root();
+        AssetPaths::SetRoot(test::SourceDir() / "assets");
+        SceneObject* camera = Scene::CreateObject("Main Camera");
+        camera->transform().SetPosition({0, 1, -4});
+        camera->AddComponent<Camera>()->fieldOfView = 60;
+        Scene::SetMainCamera(camera);
+        SceneObject* light = Scene::CreateObject("Directional Light");
+        light->transform().SetRotation(LookRotation({0.3f, -0.8f, 0.5f}));
+        light->AddComponent<Light>();
+    }
+    void TearDown() override {
+        if (IsSkipped()) return;
+        Engine::Reset();
+        Engine::SetBackend(nullptr);
+        AnimationAssets::Clear();
+        AssetPaths::SetRoot(previousRoot_);
+    }
+
+    Image Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
+        return Screenshot();
+    }
+
+    static bool IsClearColour(const unsigned char* pixel) { return pixel[0] == 18 && pixel[1] == 20 && pixel[2] == 28; }
+
+    // The highest row with something drawn in the middle third (clear of the corner label).
+    static int TopmostDrawnRow(const Image& image) {
+        for (int y = 0; y < image.height; ++y)
+            for (int x = image.width / 3; x < image.width * 2 / 3; ++x)
+                if (!IsClearColour(image.At(x, y))) return y;
+        return image.height;
+    }
+
+private:
+    std::filesystem::path previousRoot_;
+};
+
+TEST_F(DesktopBackendSceneTest, TheMannequinStandsInTheMiddleInItsMaterialsColourBesideALitBox) {
+    SceneObject* mannequin = InstantiateModel("models/mannequin.glb");
+    ASSERT_TRUE(mannequin);
+    auto* body = mannequin->GetComponentInChildren<SkinnedMesh>();
+    ASSERT_TRUE(body);
+    body->material().color = {0.9f, 0.2f, 0.1f, 1};
+    SceneObject* box = Scene::CreateObject("Crate");
+    box->transform().SetPosition({1.6f, 0.4f, 0});
+    box->transform().SetLocalScale({0.8f, 0.8f, 0.8f});
+    box->AddComponent<MeshRenderer>()->primitive = PrimitiveType::Box;
+
+    const Image image = Frames(2);
+    ASSERT_EQ(image.width, 1280);
+    const unsigned char* middle = image.At(640, 360);
+    EXPECT_GT(middle[0], 120) << "lit by the light and the ambient";
+    EXPECT_LT(middle[1] * 2, middle[0]) << "the material's red, not the file's grey";
+    EXPECT_LT(middle[2] * 2, middle[0]);
+
+    // The box, to the right of the figure and below the eye line: white, so grey when lit.
+    const unsigned char* crate = image.At(640 + 300, 360 + 120);
+    EXPECT_FALSE(IsClearColour(crate));
+    EXPECT_NEAR(crate[0], crate[2], 12) << "a white material shows no tint";
+
+    for (const auto& [x, y] : {std::pair{1279, 0}, std::pair{0, 719}, std::pair{1279, 719}, std::pair{20, 360}})
+        EXPECT_TRUE(IsClearColour(image.At(x, y))) << "edge pixel " << x << ", " << y;
+
+    // A raised arm is drawn raised: the skin follows its bones on the GPU too.
+    const int crown = TopmostDrawnRow(image);
+    FindTransform(mannequin->transform(), "rightUpperArm")->SetLocalRotation(AngleAxis(180, {1, 0, 0}));
+    const int hand = TopmostDrawnRow(Frames(1));
+    EXPECT_LT(hand, crown - 40) << "the hand above the head";
+}
+
+// A single-sided plane turned to face the camera or away from it, plain and mirrored in x as
+// legacy mirroring does: culling keeps exactly the faces that look at the camera.
+TEST_F(DesktopBackendSceneTest, MirroredMeshesKeepTheirFrontFaces) {
+    struct Case {
+        float xScale;
+        float pitch;
+        bool visible;
+    };
+    SceneObject* plane = Scene::CreateObject("Sign");
+    plane->transform().SetPosition({0, 1, 0});
+    plane->AddComponent<MeshRenderer>()->primitive = PrimitiveType::Plane;
+    for (const Case c : {Case{1, -90, true}, Case{-1, -90, true}, Case{1, 90, false}, Case{-1, 90, false}}) {
+        plane->transform().SetLocalScale({c.xScale * 0.1f, 1, 0.1f});
+        plane->transform().SetLocalRotation(AngleAxis(c.pitch, {1, 0, 0}));
+        const Image image = Frames(1);
+        ASSERT_EQ(image.width, 1280);
+        EXPECT_EQ(!IsClearColour(image.At(640, 360)), c.visible) << "x scale " << c.xScale << ", pitch " << c.pitch;
+    }
+}
+
+TEST_F(DesktopBackendSceneTest, NothingIsDrawnThroughADisabledCamera) {
+    SceneObject* box = Scene::CreateObject("Crate");
+    box->transform().SetPosition({0, 1, 0});
+    box->AddComponent<MeshRenderer>()->primitive = PrimitiveType::Box;
+    EXPECT_FALSE(IsClearColour(Frames(1).At(640, 360)));
+    Camera::main()->enabled = false;
+    EXPECT_TRUE(IsClearColour(Frames(1).At(640, 360)));
+}
+
+}  // namespace
+}  // namespace arvex::platform::desktop
