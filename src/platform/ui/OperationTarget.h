@@ -3,7 +3,8 @@
 // click, a toggle's or a slider's value change to "GoToMainMenu" or {"call": "SelectOption", "arg": 2}.
 // Each class adds its operations in its constructor, so a derived screen offers its bases' too;
 // member pointers to virtual operations dispatch to the most derived override. An operation that
-// takes a widget (`void SetMusicVolume(Slider*)`) is handed the widget that sent the event.
+// takes a widget (`void SetMusicVolume(Slider*)`, `void JoinGame(InputField*)`) is handed the
+// sending widget or the one its binding names (see WidgetEvent.h).
 #include <functional>
 #include <string>
 #include <string_view>
@@ -16,7 +17,7 @@
 namespace arvex::platform {
 
 // What a widget hands an operation: nothing (a click), the authored argument, the widget's value,
-// or the widget itself.
+// or a widget.
 using OperationArgument = std::variant<std::monostate, int, float, bool, std::string, Component*>;
 
 class OperationTarget {
