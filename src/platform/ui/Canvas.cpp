@@ -24,6 +24,8 @@ struct Inherited {
     bool blocksRaycasts = true;
 };
 
+Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 void Apply(const SceneObject& object, Inherited& inherited) {
     for (const CanvasGroup* group : object.GetComponents<CanvasGroup>()) {
         if (!group->enabled) continue;
@@ -33,12 +35,9 @@ void Apply(const SceneObject& object, Inherited& inherited) {
     // A disabled animator holds its last look, as it holds its offset and scale.
     if (const auto* animator = object.GetComponent<WidgetAnimator>()) {
         inherited.alpha *= animator->alpha();
-        inherited.tint = {inherited.tint.r * animator->color().r, inherited.tint.g * animator->color().g,
-                          inherited.tint.b * animator->color().b, inherited.tint.a * animator->color().a};
+        inherited.tint = Multiply(inherited.tint, animator->color());
     }
 }
-
-Color Multiply(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
 using GraphicVisit = std::function<void(Graphic&, const Inherited&)>;
 

@@ -9,10 +9,10 @@
 namespace arvex::platform {
 
 float Slider::Constrained(float value) const {
-    // Limits set the wrong way round still bound the value between them.
+    // Limits set the wrong way round still bound the value between them, and the range wins over
+    // rounding when no whole number lies inside it.
     const float low = std::min(minValue_, maxValue_), high = std::max(minValue_, maxValue_);
-    const float clamped = std::clamp(value, low, high);
-    return wholeNumbers_ ? std::round(clamped) : clamped;
+    return std::clamp(wholeNumbers_ ? std::round(value) : value, low, high);
 }
 
 float Slider::normalizedValue() const {
