@@ -26,10 +26,10 @@
 #include "presentation/PlimCameraScript.h"
 #include "presentation/PlimStateMachineControl.h"
 #include "screens/PlimArvexScreen.h"
+#include "screens/ScreenTypes.h"
 
 namespace arvex {
 
-using platform::Log::Info;
 
 void PlimArvex::ResetState() { state = PlimArvexState{}; }
 
@@ -126,14 +126,6 @@ void PlimArvex::Quit() { platform::Engine::Quit(); }
 
 bool PlimArvex::IsInstalled(const std::string& className) { return platform::TypeRegistry::Has(className); }
 
-// ---- Screens ----
-
-void PlimArvex::StartIntroScreen(float) { Info("Intro screen requested: no screens are available, the game idles"); }
-
-void PlimArvex::StartLoadingBattleWorker(float) {
-    Info("Battle requested at start-up: battles cannot be built yet, the game idles");
-}
-
 // ---- Start-up ----
 
 void PlimArvex::Start() {
@@ -146,6 +138,7 @@ void PlimArvex::Start() {
 
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
     platform::RegisterInputTypes();
+    RegisterScreenTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");

@@ -1,0 +1,66 @@
+#include "screens/PlimDefaultLoadingBattleScreen.h"
+
+#include "match/PlimArvex.h"
+#include "platform/FieldVisitor.h"
+#include "platform/SceneObject.h"
+#include "platform/ui/UiAssets.h"
+#include "platform/ui/WidgetAnimator.h"
+#include "screens/ScreenLoadBehaviour.h"
+
+namespace arvex {
+namespace {
+
+void ShowPicture(platform::Image* image, const platform::AssetHandle<platform::Texture>& picture) {
+    if (image == nullptr) return;
+    platform::UiAssets::Fill(picture);
+    image->sprite = platform::Sprite::Create(picture.shared());
+}
+
+void ShowName(platform::Text* text, const std::string& name) {
+    if (text) text->text = name;
+}
+
+void ShowCharacter(const PlimCharacterInfo* character, platform::Image* portrait, platform::Text* name) {
+    if (character == nullptr) return;
+    ShowPicture(portrait, character->profilePictureBig);
+    ShowName(name, character->characterName);
+}
+
+}  // namespace
+
+void PlimDefaultLoadingBattleScreen::OnShow() {
+    PlimLoadingBattleScreen::OnShow();
+    ScreenLoadBehaviour{false, music, onLoadSound, stopPreviousSoundEffectsOnLoad, delayBeforePlayingMusic}.Run(*this);
+
+    const PlimGlobalInfo& config = *PlimArvex::config;
+    ShowCharacter(config.player1Character.get(), portraitPlayer1.get(), namePlayer1.get());
+    ShowCharacter(config.player2Character.get(), portraitPlayer2.get(), namePlayer2.get());
+    if (const StageOptions* stage = config.selectedStage.get()) {
+        // The stage is named here as on the stage selection, so the player sees where the fight is.
+        ShowName(nameStage.get(), stage->stageName);
+        if (platform::Image* screenshot = screenshotStage.get()) {
+            ShowPicture(screenshot, stage->screenshot);
+            if (auto* animator = screenshot->GetComponent<platform::WidgetAnimator>())
+                animator->enabled = PlimArvex::gameMode != GameMode::StoryMode;
+        }
+    }
+    PlimArvex::DelaySynchronizedAction(platform::BoundAction::Bind(this, &PlimLoadingBattleScreen::StartBattle),
+                                       delayBeforeLoadingNextScreen);
+}
+
+void PlimDefaultLoadingBattleScreen::VisitFields(platform::FieldVisitor& v) {
+    PlimLoadingBattleScreen::VisitFields(v);
+    v.Field("onLoadSound", onLoadSound);
+    v.Field("music", music);
+    v.Field("namePlayer1", namePlayer1);
+    v.Field("namePlayer2", namePlayer2);
+    v.Field("nameStage", nameStage);
+    v.Field("portraitPlayer1", portraitPlayer1);
+    v.Field("portraitPlayer2", portraitPlayer2);
+    v.Field("screenshotStage", screenshotStage);
+    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v.Field("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
+}
+
+}  // namespace arvex

@@ -1,0 +1,13 @@
+#include "screens/PlimLoadingBattleScreen.h"
+
+#include "match/PlimArvex.h"
+
+namespace arvex {
+
+PlimLoadingBattleScreen::PlimLoadingBattleScreen() {
+    RegisterOperation("StartBattle", &PlimLoadingBattleScreen::StartBattle);
+}
+
+void PlimLoadingBattleScreen::StartBattle() { PlimArvex::StartGame(0); }
+
+}  // namespace arvex
