@@ -19,7 +19,7 @@ void Camera::VisitFields(FieldVisitor& v) {
     v.Field("fieldOfView", fieldOfView);
 }
 
-void RegisterRenderTypes() {
+void RegisterCameraTypes() {
     TypeRegistry::Register<Camera>("Camera");
     TypeRegistry::Register<Light>("Light");
 }

@@ -16,6 +16,6 @@ public:
 };
 
 // Registers Camera and Light under their class names, for templates. Calling again is harmless.
-void RegisterRenderTypes();
+void RegisterCameraTypes();
 
 }  // namespace arvex::platform
