@@ -7,6 +7,7 @@
 #include "content/EnumTraits.h"
 #include "fighter/FighterConfig.h"
 #include "fighter/PlimControlsScript.h"
+#include "fighter/PlimHitBoxesScript.h"
 #include "match/PlimArvex.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -103,6 +104,7 @@ bool HasDirection(const std::vector<CommandInput>& inputs) {
 
 void PlimMoveSetScript::Awake() {
     if (auto* parent = transform()->parent()) controlsScript = parent->gameObject()->GetComponent<PlimControlsScript>();
+    hitBoxesScript = GetComponent<PlimHitBoxesScript>();
     for (std::size_t i = 0; i < EnumCount<CommandInput>(); ++i) chargeValues[static_cast<CommandInput>(i)] = 0;
     PlimCharacterInfo* character = controlsScript ? controlsScript->myInfo : nullptr;
     if (!character) return;
@@ -279,7 +281,8 @@ void PlimMoveSetScript::PlayBasicMoveEffects(const BasicMoveInfo& move) {
     const ParticleInfo& effect = move.particleEffect;
     if (effect.prefab.empty()) return;
     const glm::vec3 offset(effect.offSet.x * static_cast<float>(-controlsScript->mirror), effect.offSet.y, effect.offSet.z);
-    const glm::vec3 position = transform()->position() + offset;
+    const glm::vec3 bodyPart = hitBoxesScript ? hitBoxesScript->GetPosition(effect.bodyPart) : transform()->position();
+    const glm::vec3 position = bodyPart + offset;
     platform::SceneObject* instance = platform::Scene::Instantiate(effect.prefab.name(), position, glm::quat(1, 0, 0, 0));
     if (!instance) return;
     if (effect.stick) instance->transform().SetParent(transform());

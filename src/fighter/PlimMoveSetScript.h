@@ -21,6 +21,7 @@
 namespace arvex {
 
 class PlimControlsScript;
+class PlimHitBoxesScript;
 class PlimStateMachineControl;
 
 using MoveList = std::vector<DataRef<PlimMoveInfo>>;
@@ -138,6 +139,7 @@ private:
     void LogButtonSequence(const std::vector<CommandInput>& pressed) const;
 
     platform::Ref<PlimControlsScript> controlsScript;
+    platform::Ref<PlimHitBoxesScript> hitBoxesScript;
     std::vector<CommandInput> lastButtonSequence_;
     float lastTimePress_ = 0;
     platform::Ref<PlimStateMachineControl> stateMachineControl;
