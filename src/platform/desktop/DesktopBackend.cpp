@@ -4,8 +4,10 @@
 #include <epoxy/gl.h>
 
 #include "platform/desktop/DesktopGui.h"
+#include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
 #include "platform/Log.h"
+#include "platform/input/Input.h"
 #include "platform/desktop/FrameCapture.h"
 #include "platform/desktop/SceneRenderer.h"
 
@@ -28,6 +30,7 @@ public:
         std::string rendererError;
         if (!scene_.Open(&rendererError)) Log::Error("The 3D scene cannot be drawn: " + rendererError);
         gui_.Open(window_.Handle(), window_.Context());
+        input_.Open();
         return true;
     }
 
@@ -38,7 +41,10 @@ public:
         while (SDL_PollEvent(&event) != 0) {
             gui_.HandleEvent(event);
             window_.HandleEvent(event);
+            const DisplayInfo display = window_.Display();
+            input_.HandleEvent(event, Input::devices(), display.width, display.height);
         }
+        DesktopInput::NoteTouchScreen(Input::devices());
     }
 
     bool QuitRequested() const override { return window_.CloseRequested(); }
@@ -49,7 +55,7 @@ public:
         glClearColor(kClearColour[0], kClearColour[1], kClearColour[2], kClearColour[3]);
         glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         scene_.Draw(display.width, display.height);
-        gui_.BeginFrame();
+        gui_.DrawCanvases(display.height);
     }
 
     void Present() override {
@@ -70,12 +76,14 @@ private:
             capture_.Release();
             scene_.Close();
         }
+        input_.Close();
         gui_.Close();
         window_.Close();
     }
 
     DesktopWindow window_;
     DesktopGui gui_;
+    DesktopInput input_;
     SceneRenderer scene_;
     FrameCapture capture_;
 };
