@@ -2,8 +2,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "platform/Engine.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/input/DeviceState.h"
+#include "platform/input/Input.h"
+#include "DesktopFixture.h"
 
 namespace arvex::platform::desktop {
 namespace {
@@ -107,6 +110,17 @@ TEST_F(DesktopInputTest, MouseAndTouchesComeFromTheBottomLeft) {
     EXPECT_NE(devices.touches()[0].id, devices.touches()[1].id);
     Finger(SDL_FINGERUP, 9001, 0.25f, 0.25f);
     EXPECT_EQ(devices.touches()[0].phase, TouchPhase::Ended);
+}
+
+TEST_F(DesktopBackendTest, PumpedKeysReachTheInputManager) {
+    Engine::Reset();
+    SDL_Event event{};
+    event.type = SDL_KEYDOWN;
+    event.key.keysym.scancode = SDL_SCANCODE_D;
+    ASSERT_EQ(SDL_PushEvent(&event), 1);
+    backend_->PumpEvents();
+    EXPECT_TRUE(Input::devices().IsHeld("D"));
+    Engine::Reset();
 }
 
 }  // namespace
