@@ -16,7 +16,10 @@ public:
     std::shared_ptr<Sprite> sprite;
     Type type = Type::Simple;
     FillMethod fillMethod = FillMethod::Radial360;
-    int fillOrigin = 0;  // which edge or corner the fill starts from, numbered per method
+    // Where the fill starts: Horizontal 0 left, 1 right; Vertical 0 bottom, 1 top; Radial90 the
+    // corner 0 lower-left, 1 upper-left, 2 upper-right, 3 lower-right; Radial180 and Radial360 the
+    // edge 0 bottom, 1 left, 2 top, 3 right. Radial fills sweep clockwise when `fillClockwise`.
+    int fillOrigin = 0;
     bool fillClockwise = true;
     bool preserveAspect = false;
 
