@@ -17,6 +17,7 @@ void DesktopGui::Open(SDL_Window* window, void* glContext) {
     io.IniFilename = nullptr;  // the game keeps no GUI layout between runs
     io.LogFilename = nullptr;
     ImGui::StyleColorsDark();
+    canvases_.LoadFonts();
     ImGui_ImplSDL2_InitForOpenGL(window, glContext);
     ImGui_ImplOpenGL3_Init("#version 330 core");
     open_ = true;
@@ -26,6 +27,7 @@ void DesktopGui::Close() {
     if (!open_) return;
     if (frameBegun_) ImGui::EndFrame();
     guiPass_.Release();
+    canvases_.Release();
     ImGui_ImplOpenGL3_Shutdown();
     ImGui_ImplSDL2_Shutdown();
     ImGui::DestroyContext();
@@ -43,12 +45,18 @@ void DesktopGui::BeginFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frameBegun_ = true;
+    DrawCornerLabel();
+}
+
+void DesktopGui::DrawCanvases(int height) {
+    if (!open_) return;
+    BeginFrame();
+    canvases_.Draw(height);
 }
 
 void DesktopGui::Render() {
     if (!open_) return;
     BeginFrame();  // a frame presented without BeginFrame still gets its overlay
-    DrawCornerLabel();
     guiPass_.Draw();
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
@@ -56,8 +64,8 @@ void DesktopGui::Render() {
 }
 
 // Straight onto a draw list rather than an auto-sized window, which ImGui hides on its first frame:
-// the label is there from the very first presented frame. The background list keeps it under the
-// GUI pass, so a fade covers it.
+// the label is there from the very first presented frame. Drawn first on the background list, it
+// lies under the UI and the GUI pass, so screens and a fade cover it.
 void DesktopGui::DrawCornerLabel() {
     constexpr const char* kLabel = "Arvex";
     const ImVec2 padding(6, 3);

@@ -1,5 +1,6 @@
 #pragma once
 // Dear ImGui on the desktop window: the overlay the GUI pass draws into, rendered last each frame.
+#include "platform/desktop/CanvasDrawer.h"
 #include "platform/desktop/GuiPassDrawer.h"
 
 struct SDL_Window;
@@ -20,12 +21,15 @@ public:
 
     void HandleEvent(const SDL_Event& event);
     void BeginFrame();
+    // The retained UI, over what is already in the framebuffer; `height` in framebuffer pixels.
+    void DrawCanvases(int height);
     // Draws the overlay and the frame's GUI record into the current framebuffer.
     void Render();
 
 private:
     void DrawCornerLabel();
 
+    CanvasDrawer canvases_;
     GuiPassDrawer guiPass_;
     bool open_ = false;
     bool frameBegun_ = false;
