@@ -172,6 +172,28 @@ TEST_F(MoveSet, BasicMovesPlayWithTheirBlendsAndEffectsUnlessAlreadyPlayingWitho
     EXPECT_FLOAT_EQ(moveSet->overrideNextBlendingValue, -1);
 }
 
+TEST_F(MoveSet, ABasicMoveEffectAppearsBesideTheFighterAndGoesAfterItsDuration) {
+    Build("fighter/rook.json", -1, [](PlimCharacterInfo& copy) {
+        ParticleInfo& effect = copy.moves[0].basicMoves.crouching.particleEffect;
+        effect.prefab = platform::AssetHandle<platform::Template>("fighter/spark.json");
+        effect.offSet = {1, 2, 0};
+        effect.stick = true;
+        effect.duration = 0.1f;
+    });
+    fighter->transform()->SetLocalPosition({3, 0, 0});
+    moveSet->PlayBasicMove(moveSet->basicMoves->crouching);
+    platform::SceneObject* spark = platform::Scene::Find("Spark");
+    ASSERT_NE(spark, nullptr);
+    // Authored for a fighter facing right: on the left (mirror -1) the offset keeps its sign.
+    EXPECT_EQ(spark->transform().position(), glm::vec3(4, 2, 0));
+    EXPECT_EQ(spark->transform().parent(), &model->transform());
+    const platform::Ref<platform::SceneObject> held(spark);
+    Frames(5);
+    EXPECT_TRUE(held);
+    Frames(2);
+    EXPECT_FALSE(held);
+}
+
 TEST_F(MoveSet, PlaysMirroredOnlyOnTheRightWithAutomaticMirroring) {
     Build("fighter/rook.json", 1);
     Frames(1);
