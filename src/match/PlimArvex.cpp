@@ -14,7 +14,7 @@
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 #include "platform/input/Input.h"
-#include "platform/input/TouchKitController.h"
+#include "platform/EngineTypes.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -137,7 +137,7 @@ void PlimArvex::Start() {
     LoadUnlockedCharacters();
 
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
-    platform::RegisterInputTypes();
+    platform::RegisterEngineTypes();
     RegisterScreenTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
