@@ -50,6 +50,11 @@ void Slider::SetWholeNumbers(bool whole) {
     Store(value_, true);
 }
 
+void Slider::SetWholeNumbersWithoutNotify(bool whole) {
+    wholeNumbers_ = whole;
+    Store(value_, false);
+}
+
 void Slider::SetRangeWithoutNotify(float minValue, float maxValue) {
     if (std::isnan(minValue) || std::isnan(maxValue)) return;
     minValue_ = minValue;

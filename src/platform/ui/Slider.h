@@ -32,6 +32,7 @@ public:
     void SetMaxValue(float value);
     void SetWholeNumbers(bool whole);
     void SetRangeWithoutNotify(float minValue, float maxValue);
+    void SetWholeNumbersWithoutNotify(bool whole);
 
     void OnPointerDown(glm::vec2 screenPoint) override { SetFromPointer(screenPoint); }
     void OnPointerDrag(glm::vec2 screenPoint) override { SetFromPointer(screenPoint); }

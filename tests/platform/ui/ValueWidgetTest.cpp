@@ -58,6 +58,10 @@ TEST_F(ValueWidgetTest, SilentSettersAndLimitsThatMoveTheValue) {
     slider->SetValueWithoutNotify(7.5f);
     slider->SetRangeWithoutNotify(0, 5);
     EXPECT_EQ(slider->value(), 5) << "new limits hold the value";
+    slider->SetValueWithoutNotify(2.5f);
+    slider->SetWholeNumbersWithoutNotify(true);
+    EXPECT_EQ(slider->value(), 3);
+    slider->SetWholeNumbersWithoutNotify(false);
     EXPECT_TRUE(sent.empty()) << "the silent setters announce nothing";
 
     slider->SetMaxValue(3);
