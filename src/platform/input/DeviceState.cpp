@@ -29,6 +29,7 @@ Touch* DeviceState::FindTouch(int id) {
 }
 
 void DeviceState::TouchDown(int id, glm::vec2 position) {
+    liftedWhileBeginning_.erase(id);  // down again before the frame ends: still held
     if (Touch* touch = FindTouch(id); touch && touch->phase != TouchPhase::Ended && touch->phase != TouchPhase::Canceled)
         return TouchMove(id, position);
     // An id reused in the frame its last touch ended starts afresh.
@@ -45,12 +46,20 @@ void DeviceState::TouchMove(int id, glm::vec2 position) {
 }
 
 void DeviceState::TouchUp(int id, bool canceled) {
-    if (Touch* touch = FindTouch(id)) touch->phase = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    Touch* touch = FindTouch(id);
+    if (!touch) return;
+    const TouchPhase end = canceled ? TouchPhase::Canceled : TouchPhase::Ended;
+    if (touch->phase == TouchPhase::Began) liftedWhileBeginning_[id] = end;
+    else touch->phase = end;
 }
 
 void DeviceState::AgeTouches() {
     std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
-    for (Touch& touch : touches_) touch.phase = TouchPhase::Stationary;
+    for (Touch& touch : touches_) {
+        const auto lifted = liftedWhileBeginning_.find(touch.id);
+        touch.phase = lifted == liftedWhileBeginning_.end() ? TouchPhase::Stationary : lifted->second;
+    }
+    liftedWhileBeginning_.clear();
 }
 
 void DeviceState::Clear() { *this = DeviceState{}; }

@@ -44,7 +44,8 @@ public:
     // A new touch begins; an id already down just moves.
     void TouchDown(int id, glm::vec2 position);
     void TouchMove(int id, glm::vec2 position);
-    // Ended (or Canceled) for this frame, gone from the next.
+    // Ended (or Canceled) for this frame, gone from the next. A touch lifted in the frame it began
+    // shows Began this frame and Ended the next, so a quick tap is never lost.
     void TouchUp(int id, bool canceled = false);
     const std::vector<Touch>& touches() const { return touches_; }
 
@@ -63,6 +64,7 @@ private:
     std::set<std::string, std::less<>> held_;
     std::map<std::string, float, std::less<>> padAxes_;
     std::vector<Touch> touches_;  // in the order they began
+    std::map<int, TouchPhase> liftedWhileBeginning_;  // id -> the phase it ends with
 };
 
 }  // namespace arvex::platform

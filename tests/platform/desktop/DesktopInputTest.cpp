@@ -108,6 +108,7 @@ TEST_F(DesktopInputTest, MouseAndTouchesComeFromTheBottomLeft) {
     ASSERT_EQ(devices.touches().size(), 2u);
     EXPECT_EQ(devices.touches()[0].position, glm::vec2(320, 540));
     EXPECT_NE(devices.touches()[0].id, devices.touches()[1].id);
+    devices.AgeTouches();  // a later frame
     Finger(SDL_FINGERUP, 9001, 0.25f, 0.25f);
     EXPECT_EQ(devices.touches()[0].phase, TouchPhase::Ended);
 }

@@ -189,5 +189,19 @@ TEST_F(InputManagerTest, TouchesBeginStayMoveEndAndGo) {
     EXPECT_TRUE(Input::touches().empty());
 }
 
+TEST_F(InputManagerTest, ATapWithinOneFrameStillBeginsAndThenEnds) {
+    script.TouchDown(0, 1, {10, 10});
+    script.TouchUp(0, 1);
+    Frame();
+    ASSERT_EQ(Input::touches().size(), 1u);
+    EXPECT_EQ(Input::touches()[0].phase, platform::TouchPhase::Began);
+    EXPECT_TRUE(Input::anyKeyDown());
+    Frame();
+    ASSERT_EQ(Input::touches().size(), 1u);
+    EXPECT_EQ(Input::touches()[0].phase, platform::TouchPhase::Ended);
+    Frame();
+    EXPECT_TRUE(Input::touches().empty());
+}
+
 }  // namespace
 }  // namespace arvex::test
