@@ -62,6 +62,7 @@ TEST_F(ValueWidgetTest, SilentSettersAndLimitsThatMoveTheValue) {
     slider->SetWholeNumbersWithoutNotify(true);
     EXPECT_EQ(slider->value(), 3);
     slider->SetWholeNumbersWithoutNotify(false);
+    slider->SetValueWithoutNotify(5);
     EXPECT_TRUE(sent.empty()) << "the silent setters announce nothing";
 
     slider->SetMaxValue(3);
