@@ -26,6 +26,13 @@ std::optional<int> ButtonIndex(CommandInput input) {
     return index;
 }
 
+// Whether `configured` is the member for this button, in a list whose buttons run from `firstButton`.
+template <class Choice>
+bool IsConfiguredButton(CommandInput input, Choice configured, Choice firstButton) {
+    const auto button = ButtonIndex(input);
+    return button && EnumNumber(configured) == EnumNumber(firstButton) + *button;
+}
+
 bool IsJumping(FighterState state) {
     return state == FighterState::StraightJump || state == FighterState::ForwardJump || state == FighterState::BackJump;
 }
@@ -242,13 +249,11 @@ bool PlimMoveSetScript::SearchMove(const std::string& moveName, const std::vecto
 }
 
 bool PlimMoveSetScript::CompareBlockButtons(CommandInput input) {
-    const auto button = ButtonIndex(input);
-    return button && EnumNumber(FighterBlockOptions().blockType) == EnumNumber(BlockType::HoldButton1) + *button;
+    return IsConfiguredButton(input, FighterBlockOptions().blockType, BlockType::HoldButton1);
 }
 
 bool PlimMoveSetScript::CompareParryButtons(CommandInput input) {
-    const auto button = ButtonIndex(input);
-    return button && EnumNumber(FighterBlockOptions().parryType) == EnumNumber(ParryType::TapButton1) + *button;
+    return IsConfiguredButton(input, FighterBlockOptions().parryType, ParryType::TapButton1);
 }
 
 }  // namespace arvex

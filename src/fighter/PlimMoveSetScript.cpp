@@ -253,6 +253,7 @@ void PlimMoveSetScript::PlayBasicMove(const BasicMoveInfo& move, const std::stri
 }
 
 void PlimMoveSetScript::PlayBasicMove(const BasicMoveInfo& move, const std::string& clipName, bool replay) {
+    if (!controlsScript || !controlsScript->myInfo) return;
     if (overrideNextBlendingValue > -1) {
         const float blend = overrideNextBlendingValue;
         PlayBasicMove(move, clipName, blend, true);
@@ -269,7 +270,7 @@ void PlimMoveSetScript::PlayBasicMove(const BasicMoveInfo& move, const std::stri
 }
 
 void PlimMoveSetScript::PlayBasicMove(const BasicMoveInfo& move, const std::string& clipName, float blendingTime, bool replay) {
-    if (!replay && IsAnimationPlaying(clipName, 0)) return;
+    if (!controlsScript || (!replay && IsAnimationPlaying(clipName, 0))) return;
     PlayAnimation(clipName, blendingTime, 0);
     controlsScript->ToggleHeadLook(!move.disableHeadLook);
     PlayBasicMoveEffects(move);
