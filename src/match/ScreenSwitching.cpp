@@ -112,7 +112,8 @@ void PlimArvex::HideScreen(PlimArvexScreen* screen) {
 }
 
 void PlimArvex::EndGame() {
-    platform::Time::SetTimeScale(config->gameSpeed);
+    // As at start-up, a configuration without a step rate leaves the engine's timing alone.
+    if (config->fps > 0) platform::Time::SetTimeScale(config->gameSpeed);
     gameRunning = false;
     newRoundCast = false;
     if (PlimArvexScreen* hud = battleGUI.get(); hud != nullptr && !Hidden(hud)) {
