@@ -127,6 +127,23 @@ TEST_F(MoveSet, BadMoveListsAreReportedWithTheirTexts) {
     EXPECT_EQ(matched->name, "jab-again");
 }
 
+// A fighter whose character is missing stays inert: its move set answers nothing and breaks nothing.
+TEST_F(MoveSet, AMoveSetWithoutACharacterDoesNothing) {
+    auto* fighterObject = platform::Scene::CreateObject("Player2");
+    fighterObject->AddComponent<StillFighter>();
+    auto* lone = platform::Scene::CreateObject("Model", &fighterObject->transform())->AddComponent<PlimMoveSetScript>();
+    Frames(1);
+    EXPECT_EQ(lone->moves, nullptr);
+    EXPECT_EQ(lone->StateMachineControl(), nullptr);
+    lone->ChangeMoveStances(CombatStance::Stance2);
+    lone->PlayBasicMove(BasicMoveInfo{});
+    EXPECT_EQ(lone->GetMove({CommandInput::Button1}, 0, nullptr, false), nullptr);
+    EXPECT_FALSE(lone->HasMove("jab"));
+    EXPECT_FALSE(lone->ValidateMoveExecution(nullptr));
+    EXPECT_EQ(lone->GetIntro(), nullptr);
+    EXPECT_EQ(log.Count(LogLevel::Error), 0);
+}
+
 TEST_F(MoveSet, AnimationStringsNameOnlyExtraClipsThatAreSet) {
     Build();
     const BasicMoveInfo& hit = moveSet->basicMoves->getHitHigh;
