@@ -3,13 +3,14 @@
 #include <SDL.h>
 #include <epoxy/gl.h>
 
+#include "platform/Log.h"
 #include "platform/desktop/DesktopGui.h"
 #include "platform/desktop/DesktopInput.h"
 #include "platform/desktop/DesktopWindow.h"
-#include "platform/Log.h"
-#include "platform/input/Input.h"
 #include "platform/desktop/FrameCapture.h"
+#include "platform/desktop/MixerAudioDevice.h"
 #include "platform/desktop/SceneRenderer.h"
+#include "platform/input/Input.h"
 
 namespace arvex::platform::desktop {
 
@@ -31,6 +32,7 @@ public:
         if (!scene_.Open(&rendererError)) Log::Error("The 3D scene cannot be drawn: " + rendererError);
         gui_.Open(window_.Handle(), window_.Context());
         input_.Open();
+        if (auto sound = MixerAudioDevice::Open()) AudioDevice::Install(std::move(sound));
         return true;
     }
 
@@ -76,6 +78,7 @@ private:
             capture_.Release();
             scene_.Close();
         }
+        if (dynamic_cast<MixerAudioDevice*>(&AudioDevice::Current())) AudioDevice::Install(nullptr);
         input_.Close();
         gui_.Close();
         window_.Close();
