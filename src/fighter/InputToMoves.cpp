@@ -136,19 +136,23 @@ bool PlimControlsScript::ProcessDirection(PlimAbstractInputController& controlle
         if (currentState == FighterState::Stand && !isBlocking && !physics.isTakingOff && !physics.isLanding && !stunned &&
             !blockStunned && !currentMove && basics.moveEnabled)
             physics.Move(right ? -mirror : mirror, axis);
+
+        const BlockOptions& block = OptionsOrDefault(config().blockOptions);
+        const CommandInput held = reference.engineRelatedButton;
+        if (held == CommandInput::Back && block.blockType == BlockType::HoldBack && !physics.isTakingOff &&
+            basics.blockEnabled)
+            potentialBlock = true;
+        const bool tapParry = (held == CommandInput::Back && block.parryType == ParryType::TapBack) ||
+                              (held == CommandInput::Foward && block.parryType == ParryType::TapForward);
+        if (tapParry && potentialParry == 0 && reference.heldDown == step && CanTapParry())
+            potentialParry = block.parryTiming;
     }
 
-    const BlockOptions& block = OptionsOrDefault(config().blockOptions);
-    const CommandInput held = reference.engineRelatedButton;
-    if (held == CommandInput::Back && block.blockType == BlockType::HoldBack && !physics.isTakingOff && basics.blockEnabled)
-        potentialBlock = true;
-    const bool tapParry = (held == CommandInput::Back && block.parryType == ParryType::TapBack) ||
-                          (held == CommandInput::Foward && block.parryType == ParryType::TapForward);
-    if (tapParry && potentialParry == 0 && reference.heldDown == step && CanTapParry()) potentialParry = block.parryTiming;
-
+    // A direction together with a button is asked for before the button's own press is looked at.
     for (InputReferences* button : controller.buttons()) {
         if (!controller.GetButtonDown(button)) continue;
-        auto found = myMoveSetScript->GetMove({held, button->engineRelatedButton}, 0, currentMove.get(), false, true);
+        auto found = myMoveSetScript->GetMove({reference.engineRelatedButton, button->engineRelatedButton}, 0,
+                                              currentMove.get(), false, true);
         if (StoreFound(std::move(found))) return true;
     }
     return false;

@@ -1,7 +1,6 @@
 #include "fighter/PlimControlsScript.h"
 
 #include <algorithm>
-#include <sstream>
 
 #include <glm/geometric.hpp>
 
@@ -16,7 +15,9 @@
 #include "platform/Math.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
+#include "platform/TextForm.h"
 #include "platform/Time.h"
+#include "platform/render/Renderer.h"
 #include "platform/ui/ScreenText.h"
 #include "presentation/PlimCameraScript.h"
 
@@ -28,14 +29,6 @@ using platform::Log::Error;
 namespace {
 
 constexpr float kSpawnHeight = 0.009f;
-
-std::string Text(float value) {
-    std::ostringstream out;
-    out << value;
-    return out.str();
-}
-
-std::string Text(const glm::vec3& v) { return "(" + Text(v.x) + ", " + Text(v.y) + ", " + Text(v.z) + ")"; }
 
 const TrainingBarMode& LifeMode(const TrainingModeOptions& training, int player) {
     return player == 1 ? training.p1Life : training.p2Life;
@@ -181,14 +174,27 @@ void PlimControlsScript::StepTrainingRefills() {
         RefillLife();
 }
 
-// The parry highlight later restores what is captured here; the alternative colour of a mirror
-// match waits for renderer materials in the engine layer.
 void PlimControlsScript::CaptureOpponent() {
     if (!opponent) return;
     opControlsScript = opponent->GetComponent<PlimControlsScript>();
     opPhysicsScript = opponent->GetComponent<PlimPhysicsScript>();
     opHitBoxesScript = opponent->GetComponentInChildren<PlimHitBoxesScript>();
     opInfo = opControlsScript ? opControlsScript->myInfo : nullptr;
+    if (!character) return;
+
+    const auto renderers = character->GetComponentsInChildren<platform::Renderer>(true);
+    // The same model on both sides: player 2 wears the alternative colour.
+    const platform::SceneObject* opponentModel = opControlsScript ? opControlsScript->character.get() : nullptr;
+    if (myInfo->enableAlternativeColor && gameObject()->name == "Player2" && opponentModel &&
+        opponentModel->name == character->name)
+        for (platform::Renderer* renderer : renderers)
+            for (platform::Material& material : renderer->materials) material.color = myInfo->alternativeColor;
+    // After the tint, so the parry highlight later restores the tinted colours.
+    originalMaterials.clear();
+    for (platform::Renderer* renderer : renderers)
+        for (std::size_t i = 0; i < renderer->materials.size(); ++i)
+            originalMaterials.push_back({renderer, i, renderer->materials[i].shader, renderer->materials[i].color});
+
     if (myMoveSetScript && myMoveSetScript->basicMoves) myMoveSetScript->PlayBasicMove(myMoveSetScript->basicMoves->idle);
 }
 
@@ -212,7 +218,7 @@ void PlimControlsScript::CastInputEvent() {
         for (const InputReferences& reference : inputController->inputReferences()) {
             const float held = reference.heldDown;
             if (held > 0 && held <= window) pressed.push_back(reference);
-            if (listInputs) debugger->text += reference.inputButtonName + " - " + Text(held) + "\n";
+            if (listInputs) debugger->text += reference.inputButtonName + " - " + platform::ToText(held) + "\n";
         }
     }
     PlimArvex::CastInput(pressed, playerNum);
@@ -292,17 +298,17 @@ std::string PlimControlsScript::DebugText() const {
     std::string text = "-----Character Info-----\n";
     if (!debugInfo || !myInfo) return text;
     const CharacterDebugInfo& show = *debugInfo;
-    if (show.lifePoints) text += "Life Points: " + Text(myInfo->currentLifePoints) + "\n";
-    if (show.position) text += "Position: " + Text(transform()->position()) + "\n";
+    if (show.lifePoints) text += "Life Points: " + platform::ToText(myInfo->currentLifePoints) + "\n";
+    if (show.position) text += "Position: " + platform::ToText(transform()->position()) + "\n";
     if (show.currentState) text += "State: " + std::string(EnumName(currentState)) + "\n";
     if (show.currentSubState) text += "Sub State: " + std::string(EnumName(currentSubState)) + "\n";
-    if (show.stunTime && stunTime > 0) text += "Stun Time: " + Text(stunTime) + "\n";
+    if (show.stunTime && stunTime > 0) text += "Stun Time: " + platform::ToText(stunTime) + "\n";
     if (opControlsScript && opControlsScript->comboHits() > 0) {
         text += "Current Combo\n";
         if (show.comboHits) text += "- Total Hits: " + std::to_string(opControlsScript->comboHits()) + "\n";
         if (show.comboDamage) {
-            text += "- Total Damage: " + Text(opControlsScript->comboDamage()) + "\n";
-            text += "- Hit Damage: " + Text(opControlsScript->comboHitDamage()) + "\n";
+            text += "- Total Damage: " + platform::ToText(opControlsScript->comboDamage()) + "\n";
+            text += "- Hit Damage: " + platform::ToText(opControlsScript->comboHitDamage()) + "\n";
         }
     }
     if (show.currentMove && currentMove)

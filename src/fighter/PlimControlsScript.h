@@ -24,7 +24,9 @@
 namespace arvex {
 
 namespace platform {
+class Renderer;
 class ScreenText;
+class Shader;
 }
 
 class PlimAbstractInputController;
@@ -215,6 +217,15 @@ private:
     bool shakeCameraOnHit = false;
     bool bodyCollidersIgnored = false;
     StandUpOptions standUpOverride = StandUpOptions::None;
+    // The model's materials as they were on the first step, each with its renderer, so the parry
+    // highlight restores exactly the materials it changed.
+    struct MaterialCapture {
+        platform::Ref<platform::Renderer> renderer;
+        std::size_t index = 0;
+        const platform::Shader* shader = nullptr;
+        Color color{};
+    };
+    std::vector<MaterialCapture> originalMaterials;
     bool parryHighlighted = false;
     bool playingOutro = false;
     float restingTimer = 0;

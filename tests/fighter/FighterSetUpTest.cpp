@@ -7,6 +7,8 @@
 #include "fighter/FighterBout.h"
 #include "input/PlimArvexController.h"
 #include "platform/BoundAction.h"
+#include "platform/render/Renderer.h"
+#include "platform/ui/ScreenText.h"
 
 namespace arvex::test {
 namespace {
@@ -107,6 +109,65 @@ TEST_F(FighterSetUp, TheInputEventCarriesAPressForTwoSteps) {
     PlimArvex::OnInput.Unsubscribe(listen);
     EXPECT_EQ(announced, (std::vector<int>{0, 0, 1, 1, 0}));
 }
+
+TEST_F(FighterSetUp, TheDebugTextShowsWhatTheConfigurationAsksFor) {
+    StartFight();
+    config->debugOptions.debugMode = true;
+    p1->CastMove(Move("fighter/moves/jab.json"), true);
+    game.RunFrames(3);
+    EXPECT_EQ(PlimArvex::debugger1->text, "-----Character Info-----\nState: Stand\nMove: jab (2/12) \n");
+}
+
+// Fighters too close to each other are pushed apart each step, each by what it finds when it steps;
+// one pinned on the right boundary is pushed back too.
+struct PushCase {
+    float rightBoundary;
+    float p1After, p2After;
+};
+
+class BodyPush : public FighterBout, public testing::WithParamInterface<PushCase> {};
+
+TEST_P(BodyPush, FightersTooCloseArePushedApart) {
+    const PushCase& c = GetParam();
+    StartFight();
+    config->stages.front().rightBoundary = c.rightBoundary;
+    p1->transform()->SetPosition({0, 0, 0});
+    p2->transform()->SetPosition({1, 0, 0});
+    game.RunFrames(1);
+    EXPECT_NEAR(p1->transform()->position().x, c.p1After, 1e-5f);
+    EXPECT_NEAR(p2->transform()->position().x, c.p2After, 1e-5f);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boundaries, BodyPush,
+    testing::Values(
+        // 2 - 1 too close: player 1 moves 0.5 left; player 2 then finds 0.5 too close and moves 0.25.
+        PushCase{20, -0.5f, 1.25f},
+        // Player 2 on the boundary is moved back 0.2 by player 1's push, then finds 0.7 too close.
+        PushCase{1, -0.5f, 1.15f}));
+
+// Only a mirror match tints player 2, after which the colours are what a parry highlight restores.
+class AlternativeColour : public FighterBout, public testing::WithParamInterface<std::pair<const char*, bool>> {};
+
+TEST_P(AlternativeColour, MarksPlayer2InAMirrorMatchOnly) {
+    const auto& [configName, p2Tinted] = GetParam();
+    platform::RegisterRendererTypes();
+    Start(configName);
+    game.RunFrames(1);
+    const Color red{1, 0, 0, 1};
+    for (PlimControlsScript* fighter : {p1, p2}) {
+        SCOPED_TRACE(fighter->gameObject()->name);
+        const auto renderers = fighter->character->GetComponentsInChildren<platform::Renderer>();
+        ASSERT_EQ(renderers.size(), 2u);
+        const bool tinted = fighter == p2 && p2Tinted;
+        for (const platform::Renderer* renderer : renderers)
+            for (const platform::Material& material : renderer->materials) EXPECT_EQ(material.color == red, tinted);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Matches, AlternativeColour,
+                         testing::Values(std::pair{"fighter/bout/tinted-same.json", true},
+                                         std::pair{"fighter/bout/tinted-different.json", false}));
 
 TEST_F(FighterSetUp, MissingCharactersAreReportedAndLeaveTheFightersInert) {
     Start("fighter/bout/no-character.json");
