@@ -127,7 +127,7 @@ protected:
 };
 
 // The real frame loop on the window, so the GUI pass records exactly what a game frame would.
-class DesktopGuiPassTest : public DesktopBackendTest {
+class DesktopBackendGuiPassTest : public DesktopBackendTest {
 protected:
     void SetUp() override {
         DesktopBackendTest::SetUp();
@@ -148,7 +148,7 @@ protected:
     GuiPassDrawing* drawing_ = nullptr;
 };
 
-TEST_F(DesktopGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourChanges) {
+TEST_F(DesktopBackendGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourChanges) {
     drawing_->fade->SetPixel(0, 0, {1, 0, 0, 1});
     drawing_->fade->Apply();
     Frames(2);
@@ -180,7 +180,7 @@ TEST_F(DesktopGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourCha
     EXPECT_GT(PixelsOtherThan(image, green).count, image.width * image.height / 2) << "the fade is gone";
 }
 
-TEST_F(DesktopGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
+TEST_F(DesktopBackendGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
     drawing_->showFade = false;
     drawing_->showPanel = true;
     Frames(2);
