@@ -210,6 +210,7 @@ bool PlimControlsScript::ProcessButton(PlimAbstractInputController& controller, 
 void PlimControlsScript::ExecuteBufferedMove() {
     if (!myMoveSetScript || (myPhysicsScript && myPhysicsScript->freeze)) return;
     const ExecutionBufferType bufferType = config().executionBufferType;
+    // Only a move stored from input runs out; one cast into the buffer waits until it may start.
     if (storedMoveTime > 0) {
         storedMoveTime -= StepSeconds();
         if (storedMoveTime <= 0 && storedMove) {

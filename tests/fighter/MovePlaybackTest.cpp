@@ -109,6 +109,24 @@ TEST_F(MovePlayback, AMoveChargesItsGaugeOnceAnExecution) {
     EXPECT_FLOAT_EQ(p1->myInfo->currentGaugePoints, 30);
 }
 
+// The training room gives used gauge back after its refill time; a real fight never does.
+class GaugeRefill : public FighterBout, public testing::WithParamInterface<std::pair<GameMode, float>> {};
+
+TEST_P(GaugeRefill, OnlyTheTrainingRoomRefillsUsedGauge) {
+    const auto& [mode, gaugeLater] = GetParam();
+    StartAndPlayIntros();
+    PlimArvex::gameMode = mode;
+    p1->myInfo->currentGaugePoints = 50;
+    p1->CastMove(Move("fighter/playback/gauge.json"), true);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(p1->myInfo->currentGaugePoints, 30);
+    game.RunFrames(240);  // past the refill time of 3 seconds
+    EXPECT_FLOAT_EQ(p1->myInfo->currentGaugePoints, gaugeLater);
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, GaugeRefill,
+                         testing::Values(std::pair{GameMode::VersusMode, 30.0f}, std::pair{GameMode::TrainingRoom, 100.0f}));
+
 TEST_F(MovePlayback, CancelAndHitWindowsFollowTheirFrames) {
     struct Seen {
         int frame;
