@@ -83,7 +83,12 @@ void PlimArvex::StartJoinGameScreen(float fadeTime) { Switch(fadeTime, ScreenWor
 void PlimArvex::StartConnectionLostScreen() { StartConnectionLostScreen(DefaultFade()); }
 void PlimArvex::StartConnectionLostScreen(float fadeTime) { Switch(fadeTime, ScreenWorkers::ConnectionLost); }
 
-void PlimArvex::StartLoadingBattleWorker(float fadeTime) { ScreenWorkers::Battle(fadeTime); }
+// Starting straight into a battle skips the stage selection: the first stage stands in for it, or
+// the quick start could never build a battle.
+void PlimArvex::StartLoadingBattleWorker(float fadeTime) {
+    if (!config->selectedStage && !config->stages.empty()) SetStage(&config->stages.front());
+    ScreenWorkers::Battle(fadeTime);
+}
 
 void PlimArvex::StartPlayerVersusPlayer() { StartPlayerVersusPlayer(DefaultFade()); }
 void PlimArvex::StartPlayerVersusPlayer(float fadeTime) { StartMode(GameMode::VersusMode, false, false, fadeTime); }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fighter/PlimControlsScript.h"
+#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -296,6 +297,22 @@ TEST_F(ScreenSwitchingTest, TheAfterBattleScreenKeepsTheBattleUntilTheNextSwitch
     EXPECT_FALSE(PlimArvex::battleGUI);
     EXPECT_FALSE(PlimArvex::gameEngine);
     EXPECT_EQ(platform::Ads::interstitialRequests(), before + 1);
+}
+
+TEST(QuickStartTest, StartingStraightIntoABattleFightsOnTheFirstStage) {
+    GameHarness game;
+    auto config = LoadFirstSceneConfig("screens/global.json");
+    config->debugOptions.startGameImmediately = true;
+    config->p1CPUControl = config->p2CPUControl = true;
+    game.Boot(config);
+    EXPECT_EQ(PlimArvex::gameMode, GameMode::VersusMode);
+    EXPECT_EQ(PlimArvex::GetStage(), &PlimArvex::config->stages[0]);
+    ASSERT_TRUE(PlimArvex::gameEngine);
+    game.RunFrames(2);
+    bool began = false;
+    for (const std::string& line : game.events()) began |= line.find("\"OnGameBegin\"") != std::string::npos;
+    EXPECT_TRUE(began);
+    EXPECT_FALSE(game.log().Contains(LogLevel::Error, "selected"));
 }
 
 }  // namespace
