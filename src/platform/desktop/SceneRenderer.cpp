@@ -21,7 +21,6 @@ namespace arvex::platform::desktop {
 namespace {
 
 constexpr int kMaxJoints = 48;  // fits the smallest vertex uniform budget GL 3.3 and GLES 3.0 promise
-constexpr int kMaxLights = 4;
 constexpr float kNearPlane = 0.1f;
 constexpr float kFarPlane = 500.0f;
 constexpr glm::vec3 kAmbient{0.32f, 0.33f, 0.36f};
@@ -111,14 +110,17 @@ void main() {
 }
 )";
 
-struct View {
-    glm::mat4 viewProjection{1.0f};
-    glm::mat4 view{1.0f};
-};
+// Meshes wind counter-clockwise seen from outside in a right-handed reading of their numbers;
+// the view's z flip mirrors them, so a plainly placed mesh (determinant of view x model below 0)
+// reaches the screen clockwise. A mirrored model (legacy mirroring negates its x scale) turns the
+// sign, and its winding, round once more.
+GLenum FrontFaceFor(const glm::mat4& viewModel) { return glm::determinant(glm::mat3(viewModel)) < 0 ? GL_CW : GL_CCW; }
+
+}  // namespace
 
 // Our axes are x right, y up, z forward; OpenGL's eye looks down -z. Flipping z after the
 // camera's inverse pose turns one into the other (and turns winding round, see FrontFaceFor).
-View ViewFrom(const Transform& camera, float fieldOfView, int width, int height) {
+SceneRenderer::View SceneRenderer::ViewFrom(const Transform& camera, float fieldOfView, int width, int height) {
     const glm::mat4 pose = glm::translate(glm::mat4(1.0f), camera.position()) * glm::mat4_cast(camera.rotation());
     View view;
     view.view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(pose);
@@ -128,19 +130,7 @@ View ViewFrom(const Transform& camera, float fieldOfView, int width, int height)
     return view;
 }
 
-// Meshes wind counter-clockwise seen from outside in a right-handed reading of their numbers;
-// the view's z flip mirrors them, so a plainly placed mesh (determinant of view x model below 0)
-// reaches the screen clockwise. A mirrored model (legacy mirroring negates its x scale) turns the
-// sign, and its winding, round once more.
-GLenum FrontFaceFor(const glm::mat4& viewModel) { return glm::determinant(glm::mat3(viewModel)) < 0 ? GL_CW : GL_CCW; }
-
-struct Lights {
-    int count = 0;
-    std::array<glm::vec3, kMaxLights> directions{};
-    std::array<glm::vec3, kMaxLights> colors{};
-};
-
-Lights GatherLights() {
+SceneRenderer::Lights SceneRenderer::GatherLights() {
     Lights lights;
     for (const Light* light : Scene::FindAll<Light>()) {
         if (lights.count == kMaxLights) break;
@@ -150,16 +140,6 @@ Lights GatherLights() {
     }
     return lights;
 }
-
-void SetLightUniforms(const GlProgram& program, const Lights& lights) {
-    glUniform3fv(program.Uniform("u_ambient"), 1, glm::value_ptr(kAmbient));
-    glUniform1i(program.Uniform("u_lightCount"), lights.count);
-    if (lights.count == 0) return;
-    glUniform3fv(program.Uniform("u_lightDirections"), lights.count, glm::value_ptr(lights.directions[0]));
-    glUniform3fv(program.Uniform("u_lightColors"), lights.count, glm::value_ptr(lights.colors[0]));
-}
-
-}  // namespace
 
 bool SceneRenderer::Open(std::string* error) {
     Close();
@@ -186,8 +166,8 @@ void SceneRenderer::Close() {
     if (!open_) return;
     Shader::SetWarmup(nullptr);
     meshes_.Release();
-    perPixel_.Release();
-    perVertex_.Release();
+    perPixel_.program.Release();
+    perVertex_.program.Release();
     blob_.Release();
     glDeleteVertexArrays(1, &blobArray_);
     glDeleteBuffers(1, &blobBuffer_);
@@ -195,20 +175,36 @@ void SceneRenderer::Close() {
     open_ = false;
 }
 
-void SceneRenderer::Prepare(const Shader& shader) {
-    const bool vertexLit = shader.lighting() == Shader::Lighting::PerVertex;
-    GlProgram& program = vertexLit ? perVertex_ : perPixel_;
-    if (program.built()) return;
-    std::string error;
-    if (!program.Build(kMeshVertex, kMeshFragment, vertexLit ? "#define VERTEX_LIT\n" : "", &error))
-        Log::Error("Shader \"" + shader.name() + "\" could not be built: " + error);
+void MeshProgram::Locate() {
+    viewProjection = program.Uniform("u_viewProjection");
+    model = program.Uniform("u_model");
+    normalMatrix = program.Uniform("u_normalMatrix");
+    joints = program.Uniform("u_joints");
+    color = program.Uniform("u_color");
+    ambient = program.Uniform("u_ambient");
+    lightCount = program.Uniform("u_lightCount");
+    lightDirections = program.Uniform("u_lightDirections");
+    lightColors = program.Uniform("u_lightColors");
 }
 
-GlProgram& SceneRenderer::ProgramFor(const Shader* shader) {
+void SceneRenderer::Prepare(const Shader& shader) {
+    const bool vertexLit = shader.lighting() == Shader::Lighting::PerVertex;
+    MeshProgram& mesh = vertexLit ? perVertex_ : perPixel_;
+    if (mesh.program.built()) return;
+    std::string error;
+    if (!mesh.program.Build(kMeshVertex, kMeshFragment, vertexLit ? "#define VERTEX_LIT\n" : "", &error)) {
+        Log::Error("Shader \"" + shader.name() + "\" could not be built: " + error);
+        return;
+    }
+    mesh.Locate();
+}
+
+const MeshProgram* SceneRenderer::ProgramFor(const Shader* shader) {
     const Shader& chosen = shader ? *shader : Shader::Default();
     Prepare(chosen);
-    GlProgram& program = chosen.lighting() == Shader::Lighting::PerVertex ? perVertex_ : perPixel_;
-    return program.built() ? program : perPixel_;
+    const MeshProgram& mesh = chosen.lighting() == Shader::Lighting::PerVertex ? perVertex_ : perPixel_;
+    if (mesh.program.built()) return &mesh;
+    return perPixel_.program.built() ? &perPixel_ : nullptr;
 }
 
 void SceneRenderer::Draw(int width, int height) {
@@ -227,63 +223,74 @@ void SceneRenderer::Draw(int width, int height) {
     glCullFace(GL_BACK);
     glEnable(GL_BLEND);
     glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
-
-    const glm::mat4 identity(1.0f);
     std::vector<Bounds> grounded;
-    for (const Renderer* renderer : Scene::FindAll<Renderer>()) {
-        const auto mesh = renderer->sharedMesh();
-        if (!mesh) continue;
-        const auto* skinned = dynamic_cast<const SkinnedMesh*>(renderer);
-        std::vector<glm::mat4> joints = skinned ? skinned->JointMatrices() : std::vector<glm::mat4>{};
-        if (static_cast<int>(joints.size()) > kMaxJoints) {
-            if (!warnedJoints_)
-                Log::Warning("A skin has " + std::to_string(joints.size()) + " joints, more than the " +
-                             std::to_string(kMaxJoints) + " drawn: it is shown in its bind pose");
-            warnedJoints_ = true;
-            joints.clear();
+    for (const Renderer* renderer : Scene::FindAll<Renderer>()) DrawRenderer(*renderer, view, lights, &grounded);
+    DrawGroundShadows(view, grounded);
+    glDisable(GL_DEPTH_TEST);
+    glDisable(GL_CULL_FACE);
+    glUseProgram(0);
+    meshes_.EndFrame();
+}
+
+void SceneRenderer::DrawRenderer(const Renderer& renderer, const View& view, const Lights& lights, std::vector<Bounds>* grounded) {
+    const auto mesh = renderer.sharedMesh();
+    if (!mesh) return;
+    const auto* skinned = dynamic_cast<const SkinnedMesh*>(&renderer);
+    std::vector<glm::mat4> joints = skinned ? skinned->JointMatrices() : std::vector<glm::mat4>{};
+    if (static_cast<int>(joints.size()) > kMaxJoints) {
+        if (!warnedJoints_)
+            Log::Warning("A skin has " + std::to_string(joints.size()) + " joints, more than the " +
+                         std::to_string(kMaxJoints) + " drawn: it is shown in its bind pose");
+        warnedJoints_ = true;
+        joints.clear();
+    }
+    if (!joints.empty()) grounded->push_back(renderer.bounds());
+
+    const glm::mat4 model = renderer.transform()->localToWorldMatrix();
+    const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
+    const glm::mat4 identity(1.0f);
+    glFrontFace(FrontFaceFor(view.view * model));
+    const std::vector<GpuPart>& parts = meshes_.Use(mesh);
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Material material =
+            renderer.materials.empty() ? Material{} : renderer.materials[std::min(i, renderer.materials.size() - 1)];
+        const MeshProgram* program = ProgramFor(material.shader);
+        if (!program) return;
+        program->program.Use();
+        glUniformMatrix4fv(program->viewProjection, 1, GL_FALSE, glm::value_ptr(view.viewProjection));
+        glUniformMatrix4fv(program->model, 1, GL_FALSE, glm::value_ptr(model));
+        glUniformMatrix3fv(program->normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        const bool useJoints = parts[i].skinned && !joints.empty();
+        glUniformMatrix4fv(program->joints, useJoints ? static_cast<GLsizei>(joints.size()) : 1, GL_FALSE,
+                           glm::value_ptr(useJoints ? joints[0] : identity));
+        glUniform4f(program->color, material.color.r, material.color.g, material.color.b, material.color.a);
+        glUniform3fv(program->ambient, 1, glm::value_ptr(kAmbient));
+        glUniform1i(program->lightCount, lights.count);
+        if (lights.count > 0) {
+            glUniform3fv(program->lightDirections, lights.count, glm::value_ptr(lights.directions[0]));
+            glUniform3fv(program->lightColors, lights.count, glm::value_ptr(lights.colors[0]));
         }
-        if (!joints.empty()) grounded.push_back(renderer->bounds());
 
-        const glm::mat4 model = renderer->transform()->localToWorldMatrix();
-        const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(model)));
-        glFrontFace(FrontFaceFor(view.view * model));
-        const std::vector<GpuPart>& parts = meshes_.Use(mesh);
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const Material& material = renderer->materials.empty()
-                                           ? Material{}
-                                           : renderer->materials[std::min(i, renderer->materials.size() - 1)];
-            const GlProgram& program = ProgramFor(material.shader);
-            program.Use();
-            glUniformMatrix4fv(program.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
-            glUniformMatrix4fv(program.Uniform("u_model"), 1, GL_FALSE, glm::value_ptr(model));
-            glUniformMatrix3fv(program.Uniform("u_normalMatrix"), 1, GL_FALSE, glm::value_ptr(normalMatrix));
-            const bool useJoints = parts[i].skinned && !joints.empty();
-            if (useJoints)
-                glUniformMatrix4fv(program.Uniform("u_joints"), static_cast<GLsizei>(joints.size()), GL_FALSE,
-                                   glm::value_ptr(joints[0]));
-            else
-                glUniformMatrix4fv(program.Uniform("u_joints"), 1, GL_FALSE, glm::value_ptr(identity));
-            const Color& c = material.color;
-            glUniform4f(program.Uniform("u_color"), c.r, c.g, c.b, c.a);
-            SetLightUniforms(program, lights);
-
-            glBindVertexArray(parts[i].vertexArray);
-            if (!useJoints) {
-                // Rigid parts read one joint, the identity, at full weight.
-                glDisableVertexAttribArray(kJoints);
-                glDisableVertexAttribArray(kWeights);
-                glVertexAttrib4f(kJoints, 0, 0, 0, 0);
-                glVertexAttrib4f(kWeights, 1, 0, 0, 0);
-            }
-            glDrawElements(GL_TRIANGLES, parts[i].indexCount, GL_UNSIGNED_INT, nullptr);
-            if (!useJoints && parts[i].skinned) {
-                glEnableVertexAttribArray(kJoints);
-                glEnableVertexAttribArray(kWeights);
-            }
+        glBindVertexArray(parts[i].vertexArray);
+        if (!useJoints) {
+            // Rigid parts read one joint, the identity, at full weight.
+            glDisableVertexAttribArray(kJoints);
+            glDisableVertexAttribArray(kWeights);
+            glVertexAttrib4f(kJoints, 0, 0, 0, 0);
+            glVertexAttrib4f(kWeights, 1, 0, 0, 0);
+        }
+        glDrawElements(GL_TRIANGLES, parts[i].indexCount, GL_UNSIGNED_INT, nullptr);
+        if (!useJoints && parts[i].skinned) {
+            glEnableVertexAttribArray(kJoints);
+            glEnableVertexAttribArray(kWeights);
         }
     }
+    glBindVertexArray(0);
+}
 
-    // Contact shadows on the ground plane (y = 0 on every stage), fading as a fighter leaves it.
+// Contact shadows on the ground plane (y = 0 on every stage), fading as a fighter leaves it.
+void SceneRenderer::DrawGroundShadows(const View& view, const std::vector<Bounds>& grounded) {
+    if (grounded.empty()) return;
     blob_.Use();
     glUniformMatrix4fv(blob_.Uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view.viewProjection));
     glDepthMask(GL_FALSE);
@@ -305,10 +312,6 @@ void SceneRenderer::Draw(int width, int height) {
     glBindVertexArray(0);
     glDisable(GL_POLYGON_OFFSET_FILL);
     glDepthMask(GL_TRUE);
-    glDisable(GL_DEPTH_TEST);
-    glDisable(GL_CULL_FACE);
-    glUseProgram(0);
-    meshes_.EndFrame();
 }
 
 }  // namespace arvex::platform::desktop
