@@ -97,6 +97,8 @@ void TouchKitController::Update() { Refresh(); }
 
 void TouchKitController::OnGUI() {
     Refresh();
+    // Controls nobody can touch would only hide the fight.
+    if (!Input::multiTouchSupported()) return;
     const glm::vec2 screen = ScreenSize();
     const float stickRadius = stick.radius * screen.y;
     if (stickTouch_ >= 0) {

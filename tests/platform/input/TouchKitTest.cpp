@@ -109,11 +109,17 @@ TEST_F(TouchKitTest, HiddenControlsHoldNothingAndAFingerLeftDownStartsAnew) {
     EXPECT_EQ(kit->GetAxis("Horizontal"), 0);
 }
 
-TEST_F(TouchKitTest, DrawsItsControlsInTheGuiPass) {
+TEST_F(TouchKitTest, DrawsItsControlsInTheGuiPassOnTouchScreensOnly) {
+    const auto boxes = [] {
+        int count = 0;
+        for (const GuiCommand& command : Gui::Commands()) count += command.kind == GuiCommand::Kind::Box;
+        return count;
+    };
     Frame();
-    int boxes = 0;
-    for (const GuiCommand& command : Gui::Commands()) boxes += command.kind == GuiCommand::Kind::Box;
-    EXPECT_EQ(boxes, 3);  // stick, button, zone
+    EXPECT_EQ(boxes(), 0);
+    Input::devices().multiTouchSupported = true;
+    Frame();
+    EXPECT_EQ(boxes(), 3);  // stick, button, zone
 }
 
 }  // namespace
