@@ -1,39 +1,82 @@
 #pragma once
-// The fighter's kinematics: walking, jumps, forces, gravity and the ground. The fighter reaches it
-// only through the operations below. Until the physics work lands, the bodies keep the state the
-// fighter reads (walk direction, jumps made, the take-off and landing phases) and move nothing.
+// The fighter's hand-made kinematics: walking, jumps and air jumps, gravity, friction, impulses,
+// pull-ins, the ground test, the clamps to the camera range and the stage, and the movement clips
+// that follow from the motion. It moves the fighter object directly; the only physics query is one
+// ray cast down at the "Ground" layer.
 #include <glm/vec2.hpp>
 
+#include "content/CharacterRecords.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
 
 namespace arvex {
 
 struct PlimMoveInfo;
+class PlimControlsScript;
 
 class PlimPhysicsScript : public platform::Component {
 public:
     bool freeze = false;
-    float airTime = 0;
+    float airTime = 0;  // seconds from the apex of the current arc to the ground; 0 on the ground
     bool isBouncing = false;
     bool isTakingOff = false;
     bool isLanding = false;
     int currentAirJumps = 0;
+    // The signed walk input (positive is +x), kept through a jump for the air drift; 0 when idle.
+    float moveDirection = 0;
 
-    void ApplyForces(const PlimMoveInfo*) {}
-    // Remembers the walk input (its sign is the world direction); the step that moves the fighter
-    // comes with the physics.
-    void Move(int, float axis) {
-        if (!freeze && !isTakingOff && !isLanding) moveDirection = axis;
-    }
-    void Jump() {}
-    void AddForce(glm::vec2, int) {}
-    void ResetForces(bool, bool) {}
-    void ForceGrounded() { isTakingOff = isLanding = false; }
-    bool IsGrounded() const { return true; }
+    // One fixed step of motion; `currentMove` may be null.
+    void ApplyForces(const PlimMoveInfo* currentMove);
+    void ApplyForces() { ApplyForces(nullptr); }
+    void Move(int forwardFlag, float axis);
+    void Jump();
+    void AddForce(glm::vec2 force, int direction);
+    void ResetForces(bool horizontal, bool vertical);
+    void ForceGrounded();
+    // Also snaps a fighter within reach of the ground down onto it.
+    bool IsGrounded();
     bool IsMoving() const { return moveDirection != 0; }
     bool IsJumping() const { return currentAirJumps > 0; }
+    void ApplyNewWeight(float weight);
+    void ResetWeight();
+    float GetPossibleAirTime(float verticalSpeed) const;
+    void ResetLanding();
 
-    float moveDirection = 0;
+    float verticalSpeed() const { return verticalForce; }
+    float horizontalSpeed() const { return horizontalForce; }
+    float gravity() const { return appliedGravity; }
+
+protected:
+    void Start() override;
+
+private:
+    PlimControlsScript* Fighter();
+    const PhysicsData& Data() const;
+    void UpdateAirTime(float verticalSpeed);
+    float AirTimeFrom(float verticalSpeed, float height) const;
+    void PullIn(float dt);
+    void Drift(const PlimMoveInfo* currentMove, float dt);
+    void ClampToStage();
+    // True when the touchdown ends the step (a bounce, or a landing under a hit-overriding move).
+    bool Touchdown();
+    void Bounce();
+    bool Land();
+    void PlayWalkClip();
+    void PlayAirClip(bool rising);
+    const BasicMoveInfo* StunnedAirClip(BasicMoves& basics) const;
+    bool TowardOpponent() const;
+    bool AwayFromOpponent() const;
+    // Plays the basic move unless its clip is already playing; logs `missing` when it has no clip.
+    bool PlayMovementClip(const BasicMoveInfo& move, const char* missing);
+
+    float verticalForce = 0;
+    float horizontalForce = 0;
+    float verticalTotalForce = 0;
+    int groundLayer = -1;
+    int groundMask = 0;
+    int bounceTimes = 0;
+    float appliedGravity = 0;
+    platform::Ref<PlimControlsScript> controlsScript;
 };
 
 }  // namespace arvex

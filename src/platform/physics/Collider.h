@@ -1,0 +1,39 @@
+#pragma once
+// Colliders a ray can meet, each on its object's layer and placed by its object's transform.
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+#include "platform/Component.h"
+
+namespace arvex::platform {
+
+class Collider : public Component {
+public:
+    // The distance along a unit ray to where it enters this collider, when it does.
+    virtual std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const = 0;
+};
+
+// An infinite plane through the object's position, facing its up axis; hit from either side.
+class PlaneCollider : public Collider {
+public:
+    std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const override;
+};
+
+// A box of `size` around `center`, both in the object's own space (turned and scaled with it).
+class BoxCollider : public Collider {
+public:
+    glm::vec3 center{0, 0, 0};
+    glm::vec3 size{1, 1, 1};
+    std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const override;
+};
+
+// A sphere around `center` (object space); its radius grows with the largest axis of the scale.
+class SphereCollider : public Collider {
+public:
+    glm::vec3 center{0, 0, 0};
+    float radius = 0.5f;
+    std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const override;
+};
+
+}  // namespace arvex::platform
