@@ -154,14 +154,14 @@ void CanvasDrawer::DrawItem(ImDrawList& draw, const UiDrawList& list, const UiDr
             if (size <= 0) break;
             const auto lines = Lines(font, size, item.text, x1 - x0);
             const float block = size * static_cast<float>(lines.size());
+            // Lines wrap at the rectangle's width; a block taller than the rectangle overflows it
+            // about the alignment rather than losing lines, so a tightly authored label still reads.
             float y = y0 + (y1 - y0 - block) * VerticalShare(item.alignment);
-            draw.PushClipRect(ImVec2(x0, y0), ImVec2(x1, y1), true);
             for (const std::string_view line : lines) {
                 const float x = x0 + (x1 - x0 - Width(font, size, line)) * HorizontalShare(item.alignment);
                 draw.AddText(&font, size, ImVec2(x, y), ToImColor(item.color), line.data(), line.data() + line.size());
                 y += size;
             }
-            draw.PopClipRect();
             break;
         }
     }

@@ -101,6 +101,12 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     label->fontSize = 40;
     label->color = {1, 1, 0, 1};
     label->alignment = TextAnchor::MiddleCenter;
+    // Words wrap inside a narrow box, 160 px wide at x 1000..1160, centred on row 360.
+    auto* wrapped = Widget<platform::Text>({440, 0}, {160, 40});
+    wrapped->text = "PERFECT DOUBLE KNOCK OUT";
+    wrapped->fontSize = 24;
+    wrapped->color = {1, 0, 1, 1};
+    wrapped->alignment = TextAnchor::MiddleCenter;
     SceneObject* debug = Scene::CreateObject("Debugger1");
     auto* screenText = debug->AddComponent<ScreenText>();
     screenText->text = "<color=#00ffff>Idle</color> <b>frame</b> 3";
@@ -113,6 +119,17 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     const unsigned char cyan[3] = {0, 255, 255};
     EXPECT_GT(CountNear(image, yellow, 440, 330, 840, 390), 200) << "the label, centred on the screen";
     EXPECT_EQ(CountNear(image, yellow, 0, 0, 1280, 320), 0);
+    const unsigned char magenta[3] = {255, 0, 255};
+    EXPECT_EQ(CountNear(image, magenta, 880, 0, 1000, 720) + CountNear(image, magenta, 1160, 0, 1280, 720), 0)
+        << "wrapped lines keep inside the box's width";
+    int firstRow = image.height, lastRow = -1;
+    for (int y = 0; y < image.height; ++y) {
+        if (CountNear(image, magenta, 1000, y, 1160, y + 1) == 0) continue;
+        firstRow = std::min(firstRow, y);
+        lastRow = std::max(lastRow, y);
+    }
+    EXPECT_GT(lastRow - firstRow, 2 * 24) << "three lines, overflowing the 40 px box about its middle";
+    EXPECT_NEAR((firstRow + lastRow) / 2.0, 360, 12);
     EXPECT_GT(CountNear(image, cyan, 10, 150, 60, 172), 20) << "the coloured word, under its offset";
     EXPECT_EQ(CountNear(image, cyan, 0, 0, 1280, 145), 0);
 }
