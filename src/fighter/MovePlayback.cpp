@@ -183,18 +183,19 @@ void PlimControlsScript::FireFrameEvents(MoveInstance& move) {
 }
 
 void PlimControlsScript::CastProjectile(const MoveInstance& move, Projectile& projectile) {
-    projectile.gaugeGainOnHit = move.gaugeGainOnHit;
-    projectile.gaugeGainOnBlock = move.gaugeGainOnBlock;
-    projectile.opGaugeGainOnHit = move.opGaugeGainOnHit;
-    projectile.opGaugeGainOnBlock = move.opGaugeGainOnBlock;
-    projectile.opGaugeGainOnParry = move.opGaugeGainOnParry;
     glm::vec3 at = myHitBoxesScript ? myHitBoxesScript->GetPosition(projectile.bodyPart) : glm::vec3{};
     if (projectile.fixedZAxis) at.z = 0;
     const glm::quat rotation = platform::Euler(0, 0, static_cast<float>(projectile.directionAngle));
     platform::SceneObject* instance = platform::Scene::Instantiate(projectile.projectilePrefab.name(), at, rotation);
     if (instance == nullptr) return;
     auto* flying = instance->AddComponent<PlimProjectileMoveScript>();
+    // A record copy starts its run-time values afresh, so the move's gauge gains go in after it.
     flying->data = projectile;
+    flying->data.gaugeGainOnHit = move.gaugeGainOnHit;
+    flying->data.gaugeGainOnBlock = move.gaugeGainOnBlock;
+    flying->data.opGaugeGainOnHit = move.opGaugeGainOnHit;
+    flying->data.opGaugeGainOnBlock = move.opGaugeGainOnBlock;
+    flying->data.opGaugeGainOnParry = move.opGaugeGainOnParry;
     flying->opHitBoxesScript = opHitBoxesScript;
     flying->opControlsScript = opControlsScript;
     flying->myControlsScript = this;
