@@ -124,10 +124,14 @@ public:
     virtual void ToggleHeadLook(bool flag);
     void HitPause(float animationSpeed);
     void HitUnpause();
+    // A cinematic's speeds for this fighter and its opponent at once.
     void OverrideAnimationSpeed(float mySpeed, float opSpeed);
+    void OverrideAnimationSpeed(bool active, float speed);
     void ShakeCharacter();
     void ShakeCamera();
     void ReleaseCamera();
+    // The reaction clip of a basic move for a hit: its extra clips by the hit's strength.
+    std::string GetHitAnimationName(const BasicMoveInfo& move, const Hit& hit) const;
 
     // Gauge and training refills.
     void AddGauge(float points);
@@ -136,6 +140,17 @@ public:
     void RefillGauge();
     // The end of a move's slow motion.
     void RestoreTimeScale();
+
+    // Life, knock-out and rounds (the physics area). True when the fighter is out.
+    bool ApplyDamage(float damage);
+    bool ApplyDamage(float damage, bool doesntKill);
+    // Knocked down away from the attacker: the seconds it stays down, stand-up included.
+    float ApplyKnockdown(const SubKnockdownOptions& options);
+    void StartNewRound();
+    void StartNewRoundAfterFade();
+    void FinishMatch();
+    void EndSlowMotionKO();
+    void FixRotation();
 
     // The debug text of this player, as the step writes it when debug mode is on.
     std::string DebugText() const;
@@ -173,6 +188,20 @@ private:
     void LandHitEffects(Hit& hit);
     void PullSelfIn(const PullIn& pullSelfIn);
     void SetSlowMotion(const SlowMoEffect& effect);
+
+    // Hit reception, blocks and parries.
+    bool CounterMoveTakesHit(const Hit& hit);
+    void PullIntoAttacker(const PullIn& pullEnemyIn);
+    const BasicMoveInfo& ChooseHitReaction(const Hit& hit, bool& knockDown, bool& air);
+    void LogMissingClip(const BasicMoveInfo& move, const char* message) const;
+    void PlayHitEffect(const HitTypeOptions& effect, const glm::vec3& contactPoint, bool mirrored);
+    void QueueResetHit(float seconds);
+    void PushAway(const Hit& hit, float vertical);
+    void SetReactionSpeed(const BasicMoveInfo& reaction, float seconds);
+    void ReactToHit(const Hit& hit, const BasicMoveInfo& reaction, bool knockDown, bool air, float lift);
+    void PlayGuardReaction(const BasicMoveInfo& reaction, const Hit& hit, const char* missing);
+    void HighlightParry(platform::SceneObject* target, bool on);
+    void RemoveParryHighlight();
 
     // Input pieces.
     void CastCopy(std::shared_ptr<MoveInstance> copy, bool overrideCurrentMove, bool forceGrounded, bool castWarning);
@@ -230,6 +259,11 @@ private:
     bool playingOutro = false;
     float restingTimer = 0;
     float storedMoveTime = 0;
+
+    // Stun, facing and rounds (the physics area).
+    void ReleaseStun();
+    void StepStandUpClip();
+    PlimControlsScript* Opponent() const { return opControlsScript.get(); }
 
     int comboHits_ = 0;
     float comboDamage_ = 0;

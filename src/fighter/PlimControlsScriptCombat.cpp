@@ -1,6 +1,6 @@
-// The fighter's hit reception, blocking and parrying, stun, rounds and facing. The step and the
-// move playback already call them where they belong; their bodies come with the combat work, and
-// until then a hit is never taken, a block never raised and the fighter never turns.
+// The fighter's hit reception, blocking and parrying. The step and the move playback already call
+// them where they belong; their bodies come with the hit work, and until then a hit is never taken
+// and a block never raised.
 #include "fighter/PlimControlsScript.h"
 
 namespace arvex {
@@ -14,21 +14,5 @@ void PlimControlsScript::CheckBlocking(bool) {}
 bool PlimControlsScript::TestBlockStances(HitType) const { return false; }
 bool PlimControlsScript::TestParryStances(HitType) const { return false; }
 bool PlimControlsScript::ValidateHit(const Hit&) const { return true; }
-void PlimControlsScript::ApplyStun() {}
-void PlimControlsScript::EndRound() {}
-void PlimControlsScript::NewRound() {}
-void PlimControlsScript::ResetData(bool) {}
-void PlimControlsScript::SetMoveToOutro() {}
-void PlimControlsScript::ForceMirror(bool) {}
-void PlimControlsScript::CheckMirror(float, bool) {}
-void PlimControlsScript::UpdateRotation() {}
-void PlimControlsScript::InvertRotation() {}
-void PlimControlsScript::ToggleHeadLook(bool) {}
-void PlimControlsScript::HitPause(float) {}
-void PlimControlsScript::HitUnpause() {}
-void PlimControlsScript::OverrideAnimationSpeed(float, float) {}
-void PlimControlsScript::ShakeCharacter() {}
-void PlimControlsScript::ShakeCamera() {}
-void PlimControlsScript::ReleaseCamera() {}
 
 }  // namespace arvex
