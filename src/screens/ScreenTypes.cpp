@@ -3,7 +3,9 @@
 #include "platform/TypeRegistry.h"
 #include "screens/PlimBattleGUI.h"
 #include "screens/PlimDefaultArvexScreen.h"
+#include "screens/PlimDefaultBattleGUI.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
+#include "screens/PlimDefaultPauseScreen.h"
 #include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
 #include "screens/PlimDefaultVersusModeScreen.h"
 
@@ -14,6 +16,9 @@ void RegisterScreenTypes() {
     TypeRegistry::Register<PlimArvexScreen>("PlimArvexScreen");
     TypeRegistry::Register<PlimDefaultArvexScreen>("PlimDefaultArvexScreen");
     TypeRegistry::Register<PlimBattleGUI>("PlimBattleGUI");
+    TypeRegistry::Register<PlimDefaultBattleGUI>("PlimDefaultBattleGUI");
+    TypeRegistry::Register<PlimPauseScreen>("PlimPauseScreen");
+    TypeRegistry::Register<PlimDefaultPauseScreen>("PlimDefaultPauseScreen");
     TypeRegistry::Register<PlimVersusModeScreen>("PlimVersusModeScreen");
     TypeRegistry::Register<PlimDefaultVersusModeScreen>("PlimDefaultVersusModeScreen");
     TypeRegistry::Register<PlimLoadingBattleScreen>("PlimLoadingBattleScreen");
