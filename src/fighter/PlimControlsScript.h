@@ -198,7 +198,7 @@ private:
     void QueueResetHit(float seconds);
     void PushAway(const Hit& hit, float vertical);
     void SetReactionSpeed(const BasicMoveInfo& reaction, float seconds);
-    void ReactToHit(const Hit& hit, const BasicMoveInfo& reaction, bool knockDown, bool air, float lift);
+    void ReactToHit(const Hit& hit, const BasicMoveInfo& reaction, bool launched, float lift);
     void PlayGuardReaction(const BasicMoveInfo& reaction, const Hit& hit, const char* missing);
     void HighlightParry(platform::SceneObject* target, bool on);
     void RemoveParryHighlight();
@@ -255,6 +255,8 @@ private:
         Color color{};
     };
     std::vector<MaterialCapture> originalMaterials;
+    // The captures the parry highlight changed (indexes into originalMaterials), restored exactly.
+    std::vector<std::size_t> parryChangedMaterials;
     bool parryHighlighted = false;
     bool playingOutro = false;
     float restingTimer = 0;
