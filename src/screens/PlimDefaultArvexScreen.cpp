@@ -1,20 +1,19 @@
 #include "screens/PlimDefaultArvexScreen.h"
 
 #include "platform/FieldVisitor.h"
-#include "screens/ScreenLoadBehaviour.h"
 
 namespace arvex {
 
 void PlimDefaultArvexScreen::OnShow() {
     PlimArvexScreen::OnShow();
-    ScreenLoadBehaviour{true, music, onLoadSound, stopPreviousSoundEffectsOnLoad, delayBeforePlayingMusic}.Run(*this);
+    sounds.Load(true).Run(*this);
 }
 
 void PlimDefaultArvexScreen::DoFixedUpdate() {
     PlimArvexScreen::DoFixedUpdate();
-    ScreenNavigation::DefaultNavigationSystem(this, selectSound, moveCursorSound,
+    ScreenNavigation::DefaultNavigationSystem(this, sounds.selectSound, sounds.moveCursorSound,
                                               platform::BoundAction::Bind(this, &PlimDefaultArvexScreen::OnCancel),
-                                              cancelSound);
+                                              sounds.cancelSound);
 }
 
 void PlimDefaultArvexScreen::OnCancel() {
@@ -23,14 +22,8 @@ void PlimDefaultArvexScreen::OnCancel() {
 
 void PlimDefaultArvexScreen::VisitFields(platform::FieldVisitor& v) {
     PlimArvexScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("selectSound", selectSound);
-    v.Field("cancelSound", cancelSound);
-    v.Field("moveCursorSound", moveCursorSound);
+    sounds.VisitFields(v);
     v.Field("cancelButton", cancelButton);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
 }
 
 }  // namespace arvex

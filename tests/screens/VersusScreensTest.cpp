@@ -95,7 +95,7 @@ TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysOnlyWhileTheScreenLives) {
         SCOPED_TRACE(hideEarly ? "hidden early" : "kept");
         Device().calls.clear();
         auto* screen = platform::Scene::CreateObject("Menu")->AddComponent<PlimDefaultArvexScreen>();
-        screen->music = music;
+        screen->sounds.music = music;
         screen->OnShow();
         if (hideEarly) PlimArvex::HideScreen(screen);
         game.RunFrames(5);
