@@ -95,7 +95,7 @@ TEST(ShaderTest, OnlyTheTwoBuiltInNamesAreFound) {
         bool found;
     };
     for (const Case& c : {Case{"VertexLit", true}, Case{"Default", true}, Case{"vertexlit", false}, Case{"", false},
-                          Case{"Legacy Shaders/VertexLit", false}}) {
+                          Case{"VertexLit ", false}}) {
         const Shader* shader = Shader::Find(c.name);
         EXPECT_EQ(shader != nullptr, c.found) << c.name;
         if (shader) {
