@@ -26,11 +26,11 @@ protected:
         Engine::SetBackend(backend_.get());
         previousRoot_ = AssetPaths::Root();
         AssetPaths::SetRoot(test::SourceDir() / "assets");
-        SceneObject* camera = Scene::CreateObject("Main Camera");
+        SceneObject* camera = Scene::CreateObject("Camera");
         camera->transform().SetPosition({0, 1, -4});
         camera->AddComponent<Camera>()->fieldOfView = 60;
         Scene::SetMainCamera(camera);
-        SceneObject* light = Scene::CreateObject("Directional Light");
+        SceneObject* light = Scene::CreateObject("Sun");
         light->transform().SetRotation(LookRotation({0.3f, -0.8f, 0.5f}));
         light->AddComponent<Light>();
     }
