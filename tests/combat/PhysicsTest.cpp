@@ -66,6 +66,7 @@ TEST_F(Physics, AJumpDriftsAtTwiceItsDistanceRisesAndFallsThroughItsClipsAndLand
     EXPECT_TRUE(p1->MoveSet()->IsAnimationPlaying("landing"));
     game.RunFrames(1);
     EXPECT_EQ(physics.currentAirJumps, 0);
+    // The landing recovery ends in the landingDelay-th (7th) step, the touchdown step counted.
     EXPECT_EQ(RunUntil([&] { return !physics.isLanding; }, 20) + 2, 7);
 }
 
