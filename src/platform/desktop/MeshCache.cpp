@@ -2,6 +2,9 @@
 
 #include <epoxy/gl.h>
 
+#include <algorithm>
+
+#include "platform/Log.h"
 #include "platform/animation/ModelAsset.h"
 
 namespace arvex::platform::desktop {
@@ -45,6 +48,12 @@ MeshCache::Entry MeshCache::Upload(const std::shared_ptr<const MeshData>& mesh) 
     entry.mesh = mesh;
     for (const MeshPrimitive& part : mesh->primitives) {
         if (part.positions.empty() || part.indices.empty()) continue;
+        // Meshes made in code are not checked as files are: an index past the vertices would have
+        // the GPU read beyond the buffer, so such a part is left out.
+        if (*std::max_element(part.indices.begin(), part.indices.end()) >= part.positions.size()) {
+            Log::Error("Mesh \"" + mesh->name + "\" has an index past its vertices: that part is not drawn");
+            continue;
+        }
         GpuPart gpu;
         glGenVertexArrays(1, &gpu.vertexArray);
         glBindVertexArray(gpu.vertexArray);

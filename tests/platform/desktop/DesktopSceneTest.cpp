@@ -3,6 +3,7 @@
 #include "DesktopFixture.h"
 #include "platform/AssetPaths.h"
 #include "platform/Engine.h"
+#include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
@@ -112,6 +113,18 @@ TEST_F(DesktopBackendSceneTest, MirroredMeshesKeepTheirFrontFaces) {
         ASSERT_EQ(image.width, 1280);
         EXPECT_EQ(!IsClearColour(image.At(640, 360)), c.visible) << "x scale " << c.xScale << ", pitch " << c.pitch;
     }
+}
+
+TEST_F(DesktopBackendSceneTest, AMeshMadeInCodeWithAnIndexPastItsVerticesIsLeftOutWithAnError) {
+    auto mesh = std::make_shared<MeshData>(*Primitives::Box());
+    mesh->name = "Broken";
+    mesh->primitives[0].indices.back() = 1000;
+    SceneObject* box = Scene::CreateObject("Crate");
+    box->transform().SetPosition({0, 1, 0});
+    box->AddComponent<MeshRenderer>()->SetMesh(mesh);
+    Log::Capture log;
+    EXPECT_TRUE(IsClearColour(Frames(1).At(640, 360)));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Mesh \"Broken\" has an index past its vertices"));
 }
 
 TEST_F(DesktopBackendSceneTest, NothingIsDrawnThroughADisabledCamera) {
