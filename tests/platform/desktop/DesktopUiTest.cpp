@@ -8,6 +8,7 @@
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/RawImage.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/Sprite.h"
@@ -79,8 +80,17 @@ TEST_F(DesktopBackendUiTest, FilledImagesCoverTheirShareOfTheRectangle) {
     dial->fillMethod = platform::Image::FillMethod::Radial360;
     dial->SetFillAmount(0.5f);
 
+    // Above the centre: a raw blue picture stretched over 100 x 100 px.
+    auto picture = std::make_shared<Texture>(2, 2);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, {0, 0, 1, 1});
+    Widget<RawImage>({0, 200}, {100, 100})->texture = picture;
+
     const Image image = Frames(2);
     ASSERT_EQ(image.width, 1280);
+    const unsigned char blue[3] = {0, 0, 255};
+    EXPECT_NEAR(CountNear(image, blue, 590, 110, 690, 210), 100 * 100, 200) << "the raw image fills its rectangle";
+    EXPECT_NEAR(CountNear(image, blue, 0, 0, 1280, 720), 100 * 100, 200);
     const unsigned char red[3] = {255, 0, 0};
     const unsigned char green[3] = {0, 255, 0};
     // The bar spans x 240..440 and rows 310..410; its left half is red, the right half is not.
@@ -112,6 +122,13 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     screenText->text = "<color=#00ffff>Idle</color> <b>frame</b> 3";
     screenText->richText = true;
     screenText->pixelOffset = {10, 570};  // 150 px below the top
+    // Player two's panel hangs from the upper right, its lines ending at the offset.
+    auto* rightText = Scene::CreateObject("Debugger2")->AddComponent<ScreenText>();
+    rightText->text = "Stunned";
+    rightText->color = {0, 1, 0, 1};
+    rightText->pixelOffset = {1270, 570};
+    rightText->anchor = TextAnchor::UpperRight;
+    rightText->alignment = TextAlignment::Right;
 
     const Image image = Frames(2);
     ASSERT_EQ(image.width, 1280);
@@ -132,6 +149,9 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     EXPECT_NEAR((firstRow + lastRow) / 2.0, 360, 12);
     EXPECT_GT(CountNear(image, cyan, 10, 150, 60, 172), 20) << "the coloured word, under its offset";
     EXPECT_EQ(CountNear(image, cyan, 0, 0, 1280, 145), 0);
+    const unsigned char green[3] = {0, 255, 0};
+    EXPECT_GT(CountNear(image, green, 1180, 150, 1270, 172), 20) << "right-anchored, left of its offset";
+    EXPECT_EQ(CountNear(image, green, 1271, 0, 1280, 720) + CountNear(image, green, 0, 0, 1100, 720), 0);
 }
 
 }  // namespace
