@@ -24,6 +24,7 @@ public:
     // Inside an ImGui frame, with the GL context current; `height` in framebuffer pixels.
     void Draw(int height);
     void Release() { textures_.Release(); }
+    const UiFonts& fonts() const { return fonts_; }
 
 private:
     void DrawItem(ImDrawList& draw, const UiDrawList& list, const UiDrawItem& item);

@@ -57,7 +57,7 @@ void DesktopGui::DrawCanvases(int height) {
 void DesktopGui::Render() {
     if (!open_) return;
     BeginFrame();  // a frame presented without BeginFrame still gets its overlay
-    guiPass_.Draw();
+    guiPass_.Draw(canvases_.fonts());
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     frameBegun_ = false;

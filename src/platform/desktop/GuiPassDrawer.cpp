@@ -18,7 +18,7 @@ const ImU32 kBoxTitle = IM_COL32(235, 235, 240, 255);
 
 }  // namespace
 
-void GuiPassDrawer::Draw() {
+void GuiPassDrawer::Draw(const UiFonts& fonts) {
     // The record is in framebuffer pixels; ImGui lays out in window points.
     const ImVec2 scale = ImGui::GetIO().DisplayFramebufferScale;
     const float toPointsX = scale.x > 0 ? 1.0f / scale.x : 1.0f;
@@ -36,9 +36,11 @@ void GuiPassDrawer::Draw() {
                 break;
             case GuiCommand::Kind::Label: {
                 DrawTexture(command.style.normalBackground, x0, y0, x1, y1);
-                const float size = command.style.fontSize > 0 ? command.style.fontSize * toPointsY : ImGui::GetFontSize();
+                const bool sized = command.style.fontSize > 0;
+                const float size = sized ? command.style.fontSize * toPointsY : ImGui::GetFontSize();
+                ImFont* font = sized ? fonts.For(nullptr) : ImGui::GetFont();
                 draw->PushClipRect(ImVec2(x0, y0), ImVec2(x1, y1), true);
-                draw->AddText(ImGui::GetFont(), size, ImVec2(x0, y0), ToImColor(command.style.textColor),
+                draw->AddText(font, size, ImVec2(x0, y0), ToImColor(command.style.textColor),
                               command.text.data(), command.text.data() + command.text.size(), x1 - x0);
                 draw->PopClipRect();
                 break;
