@@ -7,7 +7,8 @@
 namespace arvex::platform::desktop {
 namespace {
 
-constexpr std::string_view kVersion = "#version 330 core\n";
+// The same sources serve a GLES 3.0 context, should the window ever get one.
+std::string_view VersionLine() { return epoxy_is_desktop_gl() ? "#version 330 core\n" : "#version 300 es\n"; }
 
 std::string InfoLog(GLuint object, bool isProgram) {
     GLint length = 0;
@@ -20,7 +21,7 @@ std::string InfoLog(GLuint object, bool isProgram) {
 }
 
 GLuint Compile(GLenum stage, std::string_view defines, std::string_view body, std::string* error) {
-    const std::string source = std::string(kVersion) + std::string(defines) + std::string(body);
+    const std::string source = std::string(VersionLine()) + std::string(defines) + std::string(body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);

@@ -1,6 +1,7 @@
 #pragma once
 // One linked OpenGL program from a vertex and a fragment source, with its uniforms by name.
-// The sources are written for GLSL 3.30 and GLSL ES 3.00 alike; the version line is added here.
+// The sources are written for GLSL 3.30 and GLSL ES 3.00 alike; the version line for the current
+// context is added here.
 #include <string>
 #include <string_view>
 
