@@ -12,6 +12,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
 #include "platform/render/MeshRenderer.h"
+#include "platform/render/Shader.h"
 
 namespace arvex::platform::desktop {
 namespace {
@@ -125,6 +126,30 @@ TEST_F(DesktopBackendSceneTest, AMeshMadeInCodeWithAnIndexPastItsVerticesIsLeftO
     Log::Capture log;
     EXPECT_TRUE(IsClearColour(Frames(1).At(640, 360)));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "Mesh \"Broken\" has an index past its vertices"));
+}
+
+// The parry highlight's shader: built by the warm-up without a word in the log, and drawing its
+// colour lit as the default shader does.
+TEST_F(DesktopBackendSceneTest, BothShadersWarmUpAndDrawTheMaterialsColour) {
+    Log::Capture log;
+    Shader::WarmupAll();
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Warning), 0);
+
+    SceneObject* box = Scene::CreateObject("Crate");
+    box->transform().SetPosition({0, 1, 0});
+    auto* renderer = box->AddComponent<MeshRenderer>();
+    renderer->primitive = PrimitiveType::Box;
+    renderer->material().color = {0.1f, 0.2f, 1, 1};
+    unsigned char seen[2][3] = {};
+    for (int i = 0; i < 2; ++i) {
+        renderer->material().shader = Shader::Find(i == 0 ? "Default" : "VertexLit");
+        const Image image = Frames(1);
+        ASSERT_EQ(image.width, 1280);
+        std::copy_n(image.At(640, 360), 3, seen[i]);
+        EXPECT_GT(seen[i][2], 100) << i;
+        EXPECT_LT(seen[i][0] * 2, seen[i][2]) << i;
+    }
+    for (int c = 0; c < 3; ++c) EXPECT_NEAR(seen[0][c], seen[1][c], 6) << "a flat face lights the same either way";
 }
 
 TEST_F(DesktopBackendSceneTest, NothingIsDrawnThroughADisabledCamera) {
