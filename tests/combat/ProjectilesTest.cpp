@@ -261,6 +261,40 @@ TEST_F(Projectiles, StrikeOutcomesGiveTheirGaugeAndFollowUpMove) {
     }
 }
 
+// The guard comes from the block prompt and the held-back stick, not from the test.
+TEST_F(Projectiles, ThreeHitsAgainstAHeldGuardAreBlockedOneByOneWithAPauseBetween) {
+    config->hitOptions = HitOptions{};
+    config->hitOptions->weakHit.freezingTime = 0.1f;
+    Fight();
+    HoldAxis(2, InputType::HorizontalAxis, 1);  // back, for the fighter on the right
+    game.RunFrames(kFramesUntilSeen);
+    Projectile record = Record();
+    record.totalHits = 3;
+    record.spaceBetweenHits = Intensity::Medium;
+    record.blockableArea.radius = 2;
+    const float lifeBefore = Life(p2);
+    platform::Ref<PlimProjectileMoveScript> orb =
+        Launch(p1, record, p1->HitBoxes()->GetPosition(BodyPart::rightHand), p1->mirror);
+    std::vector<int> hitSteps;
+    int remaining = record.totalHits;
+    for (int step = 1; step <= 240 && orb; ++step) {
+        game.RunFrames(1);
+        const int now = orb ? orb->hitsRemaining() : 0;
+        if (now == remaining) continue;
+        hitSteps.push_back(step);
+        remaining = now;
+        EXPECT_TRUE(p2->blockStunned) << "hit " << hitSteps.size() << " was not blocked";
+        if (orb) {
+            EXPECT_NEAR(orb->pauseTimer(), 1.2f * 0.1f, 1e-6f);
+        }
+    }
+    ASSERT_EQ(hitSteps.size(), 3u);
+    EXPECT_FALSE(orb) << "gone at the end of the step of its third hit";
+    for (std::size_t i = 1; i < hitSteps.size(); ++i)
+        EXPECT_GT(hitSteps[i] - hitSteps[i - 1], static_cast<int>(1.2f * 0.1f / kStep)) << "pause before hit " << i + 1;
+    EXPECT_NEAR(Life(p2), lifeBefore - 3 * record.damageOnBlock, 1e-4f);
+}
+
 TEST_F(Projectiles, AFrozenCameraHoldsThemButTheirPauseRunsOut) {
     Projectile record = Record();
     record.projectileCollision = true;
