@@ -69,6 +69,7 @@ void PlimControlsScript::FixRotation() {
 void PlimControlsScript::ForceMirror(bool flag) {
     if (!myInfo || !character) return;
     if (myInfo->animationType == AnimationType::StateMachine) {
+        if (myHitBoxesScript) myHitBoxesScript->InvertHitBoxes(flag);
         if (myMoveSetScript) myMoveSetScript->SetStateMachineMirror(flag);
         return;
     }

@@ -44,7 +44,6 @@ public:
 
     float verticalSpeed() const { return verticalForce; }
     float horizontalSpeed() const { return horizontalForce; }
-    float gravity() const { return appliedGravity; }
 
 protected:
     void Start() override;

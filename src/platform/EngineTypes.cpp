@@ -2,6 +2,7 @@
 
 #include "platform/animation/AnimationTypes.h"
 #include "platform/input/TouchKitController.h"
+#include "platform/physics/Collider.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/UiTypes.h"
@@ -14,6 +15,7 @@ void RegisterEngineTypes() {
     RegisterCameraTypes();
     RegisterRendererTypes();
     RegisterInputTypes();
+    RegisterPhysicsTypes();
 }
 
 }  // namespace arvex::platform

@@ -8,7 +8,9 @@
 #include <glm/mat4x4.hpp>
 #include <glm/matrix.hpp>
 
+#include "platform/FieldVisitor.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeRegistry.h"
 
 namespace arvex::platform {
 
@@ -74,6 +76,22 @@ std::optional<float> SphereCollider::Intersect(const glm::vec3& origin, const gl
     if (enter >= 0) return enter;
     if (along + halfChord >= 0) return 0.0f;  // starts inside
     return std::nullopt;
+}
+
+void BoxCollider::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("center", center);
+    visitor.Field("size", size);
+}
+
+void SphereCollider::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("center", center);
+    visitor.Field("radius", radius);
+}
+
+void RegisterPhysicsTypes() {
+    TypeRegistry::Register<PlaneCollider>("PlaneCollider");
+    TypeRegistry::Register<BoxCollider>("BoxCollider");
+    TypeRegistry::Register<SphereCollider>("SphereCollider");
 }
 
 }  // namespace arvex::platform

@@ -26,6 +26,7 @@ public:
     glm::vec3 center{0, 0, 0};
     glm::vec3 size{1, 1, 1};
     std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const override;
+    void VisitFields(FieldVisitor& visitor) override;
 };
 
 // A sphere around `center` (object space); its radius grows with the largest axis of the scale.
@@ -34,6 +35,10 @@ public:
     glm::vec3 center{0, 0, 0};
     float radius = 0.5f;
     std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const override;
+    void VisitFields(FieldVisitor& visitor) override;
 };
+
+// Makes the colliders known by class name, so stage templates can carry them.
+void RegisterPhysicsTypes();
 
 }  // namespace arvex::platform
