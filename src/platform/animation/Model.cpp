@@ -25,8 +25,8 @@ void Model::Awake() {
 
 bool Model::Load(std::string_view assetName) {
     if (asset_) return true;
-    model = std::string(assetName);
-    asset_ = AnimationAssets::LoadModel(assetName);
+    model = std::string(assetName);  // the view may be of `model` itself: read the copy from here on
+    asset_ = AnimationAssets::LoadModel(model);
     if (!asset_) return false;
 
     std::vector<Transform*> built(asset_->nodes.size(), nullptr);
