@@ -1,0 +1,197 @@
+// Blocking and parrying in a fixture bout: a jab blocked by holding back, the pose that needs reset
+// animations, the stances each hit type gets past, a block that would knock out, a parry inside its
+// window and one tapped too early, the parry's share of the block stun, and the parry highlight.
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "combat/CombatBout.h"
+#include "platform/Scene.h"
+#include "platform/render/Renderer.h"
+#include "platform/render/Shader.h"
+
+namespace arvex::test {
+namespace {
+
+constexpr float kStep = 1.0f / 60.0f;
+
+class Blocking : public CombatBout {
+protected:
+    void SetUp() override { Fight(); }
+
+    BlockOptions& Block() { return *config->blockOptions; }
+    static Hit GuardedHit() {
+        Hit hit;
+        hit.damageType = DamageType::Points;
+        hit.damageOnHit = 3;
+        hit.damageOnBlock = 1;
+        hit.hitStunType = HitStunType::Frames;
+        hit.hitStunOnBlock = 20;
+        return hit;
+    }
+};
+
+TEST_F(Blocking, HoldingBackBlocksAJabWithBlockStunAndChipDamage) {
+    HoldBack(2);
+    Tap(1, CommandInput::Button1);
+    ASSERT_TRUE(RunUntil([&] { return p2->blockStunned; }, 30));
+    EXPECT_TRUE(p2->isBlocking);
+    EXPECT_EQ(p2->currentSubState, FighterSubState::Blocking);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 29);
+    EXPECT_EQ(p2->comboHits(), 0);
+    EXPECT_GT(p2->stunTime, 0);
+    EXPECT_LE(p2->stunTime, 10 * kStep);
+    EXPECT_EQ(CountEvents("\"event\":\"OnHit\""), 0);
+
+    Release(2, InputType::HorizontalAxis);
+    ASSERT_TRUE(RunUntil([&] { return !p2->blockStunned; }, 30));
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 29);
+}
+
+TEST_F(Blocking, WithoutResetAnimationsOnHitThePoseNeverRises) {
+    config->hitOptions.emplace().resetAnimationOnHit = false;
+    HoldBack(2);
+    Tap(1, CommandInput::Button1);
+    ASSERT_TRUE(RunUntil([&] { return p2->comboHits() == 1; }, 30));
+    EXPECT_FALSE(p2->blockStunned);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 27);
+}
+
+TEST_F(Blocking, EachStanceStopsOnlyTheHitTypesItCovers) {
+    struct Case {
+        HitType type;
+        bool standing, crouching;
+    } cases[] = {
+        {HitType::Mid, true, true},           {HitType::Launcher, true, true},  {HitType::MidKnockdown, true, true},
+        {HitType::Low, false, true},          {HitType::Sweep, false, true},    {HitType::Overhead, true, false},
+        {HitType::HighKnockdown, true, false}, {HitType::KnockBack, true, true},
+    };
+    for (const Case& c : cases) {
+        p2->currentState = FighterState::Stand;
+        EXPECT_EQ(p2->TestBlockStances(c.type), c.standing) << "standing against " << EnumName(c.type);
+        EXPECT_EQ(p2->TestParryStances(c.type), c.standing) << "standing parry of " << EnumName(c.type);
+        p2->currentState = FighterState::Crouch;
+        EXPECT_EQ(p2->TestBlockStances(c.type), c.crouching) << "crouching against " << EnumName(c.type);
+    }
+    Block().blockType = BlockType::None;
+    Block().parryType = ParryType::None;
+    EXPECT_FALSE(p2->TestBlockStances(HitType::Mid));
+    EXPECT_FALSE(p2->TestParryStances(HitType::Mid));
+}
+
+TEST_F(Blocking, ABlockThatWouldTakeTheLastLifeIsTakenAsACleanHit) {
+    p2->myInfo->currentLifePoints = 1;
+    Hit hit = GuardedHit();
+    p2->GetHitBlocking(hit, 0, {});
+    EXPECT_FALSE(p2->blockStunned);
+    EXPECT_TRUE(p2->isDead);
+    EXPECT_EQ(p2->comboHits(), 1);
+}
+
+TEST_F(Blocking, AParryInsideItsWindowTakesNoDamage) {
+    HoldForward(2);
+    game.RunFrames(1);
+    Release(2, InputType::HorizontalAxis);
+    Tap(1, CommandInput::Button1);
+    ASSERT_TRUE(RunUntil([&] { return p2->blockStunned || p2->comboHits() > 0; }, 30));
+    EXPECT_TRUE(p2->blockStunned);
+    EXPECT_EQ(p2->potentialParry, 0);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 30);
+    EXPECT_FLOAT_EQ(p2->stunTime, 10 * kStep);
+    EXPECT_EQ(CountEvents("Parry!"), 1);
+}
+
+TEST_F(Blocking, AParryTappedTooEarlyLeavesTheHitClean) {
+    HoldForward(2);
+    game.RunFrames(1);
+    Release(2, InputType::HorizontalAxis);
+    // The window is 0.2 s; the jab lands well after it closed.
+    game.RunFrames(30);
+    ASSERT_EQ(p2->potentialParry, 0);
+    Tap(1, CommandInput::Button1);
+    ASSERT_TRUE(RunUntil([&] { return p2->blockStunned || p2->comboHits() > 0; }, 30));
+    EXPECT_FALSE(p2->blockStunned);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 27);
+    EXPECT_EQ(CountEvents("Parry!"), 0);
+}
+
+// A parry's share of the block stun is the real fraction of its percentage.
+TEST_F(Blocking, AParryStunsByItsShareOfTheBlockStun) {
+    struct Case {
+        const char* what;
+        ParryStunType type;
+        int parryStunFrames;
+        HitStunType stunType;
+        float stunOnBlock;
+        float expected;
+    } cases[] = {
+        {"fixed frames", ParryStunType::Fixed, 10, HitStunType::Frames, 20, 10 * kStep},
+        {"half of the frames", ParryStunType::BlockStunPercentage, 50, HitStunType::Frames, 20, 10 * kStep},
+        {"a tenth, at least a frame", ParryStunType::BlockStunPercentage, 10, HitStunType::Frames, 5, kStep},
+        {"all of a frame advantage", ParryStunType::BlockStunPercentage, 100, HitStunType::FrameAdvantage, 0, 20 * kStep},
+        {"half of the seconds", ParryStunType::BlockStunPercentage, 50, HitStunType::Seconds, 0.4f, 0.2f},
+    };
+    for (const Case& c : cases) {
+        Block().parryStunType = c.type;
+        Block().parryStunFrames = c.parryStunFrames;
+        Hit hit = GuardedHit();
+        hit.hitStunType = c.stunType;
+        hit.hitStunOnBlock = c.stunOnBlock;
+        hit.frameAdvantageOnBlock = 8;
+        p2->GetHitParry(hit, 12, {});
+        EXPECT_NEAR(p2->stunTime, c.expected, 1e-5f) << c.what;
+    }
+}
+
+class ParryHighlight : public CombatBout {
+protected:
+    void SetUp() override { Fight("combat/hits/highlight.json"); }
+
+    std::vector<platform::Renderer*> Renderers() const {
+        return p2->character->GetComponentsInChildren<platform::Renderer>(true);
+    }
+    struct Look {
+        const platform::Shader* shader;
+        Color color;
+    };
+    std::vector<Look> Looks() const {
+        std::vector<Look> looks;
+        for (platform::Renderer* renderer : Renderers())
+            for (const platform::Material& material : renderer->materials) looks.push_back({material.shader, material.color});
+        return looks;
+    }
+    void Parry() {
+        Hit hit;
+        hit.damageType = DamageType::Points;
+        p2->GetHitParry(hit, 12, {});
+    }
+};
+
+TEST_F(ParryHighlight, TintsTheModelThenPutsBackExactlyWhatItChanged) {
+    ASSERT_EQ(Renderers().size(), 2u);
+    const std::vector<Look> before = Looks();
+    Parry();
+    for (const Look& look : Looks()) {
+        EXPECT_EQ(look.shader, platform::Shader::Find(platform::Shader::kVertexLitName));
+        EXPECT_EQ(look.color, (Color{1, 0, 0, 1}));
+    }
+    game.RunFrames(20);
+    const std::vector<Look> after = Looks();
+    ASSERT_EQ(after.size(), before.size());
+    for (std::size_t i = 0; i < after.size(); ++i) {
+        EXPECT_EQ(after[i].shader, before[i].shader);
+        EXPECT_EQ(after[i].color, before[i].color);
+    }
+}
+
+TEST_F(ParryHighlight, APartRemovedWhileTintedIsSkippedWhenTheTintEnds) {
+    const std::vector<Look> before = Looks();
+    Parry();
+    platform::Scene::Destroy(Renderers().back()->gameObject());
+    game.RunFrames(20);
+    ASSERT_EQ(Renderers().size(), 1u);
+    EXPECT_EQ(Looks().front().color, before.front().color);
+}
+
+}  // namespace
+}  // namespace arvex::test
