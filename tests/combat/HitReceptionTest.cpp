@@ -10,6 +10,7 @@
 #include "combat/CombatBout.h"
 #include "fighter/PlimPhysicsScript.h"
 #include "match/PlimArvex.h"
+#include "platform/Log.h"
 
 namespace arvex::test {
 namespace {
@@ -261,6 +262,43 @@ TEST_F(HitReception, WhichHitsMayTouchAFighterByItsState) {
         p2->currentSubState = c.subState;
         EXPECT_EQ(p2->ValidateHit(hit), c.valid) << c.what;
     }
+}
+
+// A knock-down lasts its reaction clip (one second in these bouts), then lying and standing up.
+TEST_F(HitReception, KnockDownsAndCrumplesAddTheirLyingAndStandingTimes) {
+    struct Case {
+        const char* what;
+        HitType type;
+        HitStrength strength;
+        FighterState state;
+        float stun;
+    } cases[] = {
+        {"a sweep", HitType::Sweep, HitStrength::Weak, FighterState::Down, 1 + 2 + 0.6f},
+        {"a high knock-down", HitType::HighKnockdown, HitStrength::Weak, FighterState::Down, 1 + 2 + 0.6f},
+        {"a crumple", HitType::Mid, HitStrength::Crumple, FighterState::Stand, 20 * kStep + 0.6f},
+    };
+    GiveLife(p2, 1000);
+    for (const Case& c : cases) {
+        p2->currentState = FighterState::Stand;
+        Hit hit = PointsHit(1);
+        hit.hitType = c.type;
+        hit.hitStrength = c.strength;
+        hit.resetPreviousHitStun = true;
+        p2->GetHit(hit, 0, {});
+        EXPECT_EQ(p2->currentState, c.state) << c.what;
+        EXPECT_NEAR(p2->stunTime, c.stun, 1e-4f) << c.what;
+    }
+}
+
+TEST_F(HitReception, AMissingReactionClipIsLoggedAndTheHitStillLands) {
+    Hit hit = PointsHit(1);
+    hit.hitType = HitType::MidKnockdown;
+    p2->GetHit(hit, 0, {});
+    EXPECT_TRUE(game.log().Contains(platform::LogLevel::Error,
+                                    "Get Hit High-Low Knockdown animation not found! Make sure you have it set on "
+                                    "Character -> Basic Moves -> Get Hit High-Low Knockdown"));
+    EXPECT_EQ(p2->currentState, FighterState::Down);
+    EXPECT_EQ(p2->comboHits(), 1);
 }
 
 TEST_F(HitReception, AKnockOutStunsForGood) {
