@@ -161,6 +161,61 @@ TEST_F(HitReception, ACounterHitInTheStartUpStunsLongerHurtsMoreAndEndsTheMove) 
     EXPECT_EQ(CountEvents("Counter!"), 1);
 }
 
+TEST_F(HitReception, AnOpenCounterLinkSwallowsAMatchingHit) {
+    struct Case {
+        const char* what;
+        bool anyHitType;
+        HitType linkHitType;
+        bool disableHitImpact;
+        bool swallowed;
+    } cases[] = {
+        {"any hit", true, HitType::Mid, true, true},
+        {"the hit type it waits for", false, HitType::Mid, true, true},
+        {"another hit type", false, HitType::Low, true, false},
+        {"a counter that lets the hit land", true, HitType::Mid, false, false},
+    };
+    GiveLife(p2, 1000);
+    for (const Case& c : cases) {
+        p2->CastMove(Move(kJab), true);
+        FrameLink counter;
+        counter.linkType = LinkType::CounterMove;
+        counter.activeFramesBegins = 0;
+        counter.activeFramesEnds = 20;
+        counter.anyHitType = c.anyHitType;
+        counter.hitType = c.linkHitType;
+        counter.disableHitImpact = c.disableHitImpact;
+        p2->currentMove->frameLinks.push_back(counter);
+        const float life = p2->myInfo->currentLifePoints;
+        Hit hit = PointsHit(10);
+        p2->GetHit(hit, 0, {});
+        EXPECT_EQ(p2->myInfo->currentLifePoints == life, c.swallowed) << c.what;
+        EXPECT_EQ(p2->currentSubState != FighterSubState::Stunned, c.swallowed) << c.what;
+        if (c.swallowed) {
+            EXPECT_TRUE(p2->currentMove->cancelable) << c.what;
+            EXPECT_FALSE(p2->HitBoxes()->isHit) << c.what;
+        }
+        p2->KillCurrentMove();
+    }
+}
+
+TEST_F(HitReception, APullingHitDrawsTheDefenderToTheAttackersPart) {
+    Hit hit = PointsHit(1);
+    hit.pullEnemyIn.enemyBodyPart = BodyPart::upperTorso;
+    hit.pullEnemyIn.characterBodyPart = BodyPart::rightHand;
+    const glm::vec3 offset =
+        p1->HitBoxes()->GetPosition(BodyPart::rightHand) - p2->HitBoxes()->GetPosition(BodyPart::upperTorso);
+    const glm::vec3 from = p2->transform()->position();
+    p2->GetHit(hit, 0, {});
+    ASSERT_TRUE(p2->activePullIn);
+    EXPECT_NEAR(p2->activePullIn->position.x, from.x + offset.x, 1e-5f);
+    EXPECT_EQ(p2->activePullIn->position.y, 0);
+    EXPECT_EQ(p2->activePullIn->position.z, 0);
+
+    Hit plain = PointsHit(1);
+    p2->GetHit(plain, 0, {});
+    EXPECT_FALSE(p2->activePullIn);
+}
+
 TEST_F(HitReception, ArmorAbsorbsItsHitsThenTheNextOneStunsAndEndsTheMove) {
     GiveLife(p2, 100);
     p2->CastMove(Move(kJab), true);
