@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "combat/CombatBout.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Shader.h"
@@ -77,6 +78,27 @@ TEST_F(Blocking, EachStanceStopsOnlyTheHitTypesItCovers) {
     Block().parryType = ParryType::None;
     EXPECT_FALSE(p2->TestBlockStances(HitType::Mid));
     EXPECT_FALSE(p2->TestParryStances(HitType::Mid));
+}
+
+TEST_F(Blocking, InTheAirOnlyTheAirOptionsGuard) {
+    const glm::vec3 ground = p2->transform()->position();
+    p2->transform()->SetPosition(ground + glm::vec3(0, 2, 0));
+    p2->currentState = FighterState::StraightJump;
+    p2->potentialBlock = true;
+    p2->CheckBlocking(true);
+    EXPECT_FALSE(p2->isBlocking);
+    EXPECT_FALSE(p2->TestBlockStances(HitType::Mid));
+    EXPECT_FALSE(p2->TestParryStances(HitType::Mid));
+
+    Block().allowAirBlock = true;
+    Block().allowAirParry = true;
+    p2->CheckBlocking(true);
+    EXPECT_TRUE(p2->isBlocking);
+    EXPECT_TRUE(game.log().Contains(platform::LogLevel::Error, "Blocking Air Pose animation not found!"));
+    EXPECT_TRUE(p2->TestBlockStances(HitType::Mid));
+    EXPECT_TRUE(p2->TestParryStances(HitType::KnockBack));
+    // The stance rules still hold up there: a standing guard never stops a low hit.
+    EXPECT_FALSE(p2->TestBlockStances(HitType::Low));
 }
 
 TEST_F(Blocking, ABlockThatWouldTakeTheLastLifeIsTakenAsACleanHit) {
