@@ -143,6 +143,9 @@ void PlimPhysicsScript::Jump() {
 }
 
 void PlimPhysicsScript::AddForce(glm::vec2 force, int direction) {
+    // A force that is not a number would carry the fighter off for good.
+    if (!std::isfinite(force.x)) force.x = 0;
+    if (!std::isfinite(force.y)) force.y = 0;
     isBouncing = false;
     if (!Data().cumulativeForce) verticalForce = horizontalForce = 0;
     if (force.y > 0 && verticalForce < 0 && OptionsOrDefault(FighterConfig().comboOptions).resetFallingForceOnHit)
@@ -282,12 +285,11 @@ void PlimPhysicsScript::Bounce() {
     AddForce({0, verticalForce / BounceDivisor(bounce.bounceForce)}, 1);
     ++bounceTimes;
     PlimMoveSetScript* moveSet = fighter->MoveSet();
-    if (moveSet && moveSet->basicMoves) {
-        const BasicMoveInfo& clip = moveSet->basicMoves->bounce;
-        if (clip.clip1.empty()) platform::Log::Error(kBounceMissing);
-        fighter->stunTime += airTime + OptionsOrDefault(config.knockDownOptions).air.knockedOutTime;
-        moveSet->PlayBasicMove(clip);
-    }
+    const BasicMoveInfo* clip = moveSet && moveSet->basicMoves ? &moveSet->basicMoves->bounce : nullptr;
+    if (!clip || clip->clip1.empty()) platform::Log::Error(kBounceMissing);
+    // The stun now lasts through the rebound's air time.
+    fighter->stunTime += airTime + OptionsOrDefault(config.knockDownOptions).air.knockedOutTime;
+    if (clip && !clip->clip1.empty()) moveSet->PlayBasicMove(*clip);
     if (!bounce.bouncePrefab.empty()) {
         if (platform::SceneObject* effect = platform::Scene::Instantiate(bounce.bouncePrefab.name(), transform())) {
             effect->transform().SetLocalPosition({0, 0, 0});
