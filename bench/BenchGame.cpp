@@ -1,0 +1,54 @@
+#include "BenchGame.h"
+
+#include <sys/resource.h>
+
+#include <filesystem>
+
+#include "match/FirstScene.h"
+#include "match/PlimArvex.h"
+#include "platform/AssetPaths.h"
+#include "platform/Engine.h"
+#include "platform/Random.h"
+#include "platform/Settings.h"
+#include "platform/Time.h"
+#include "platform/headless/HeadlessBackend.h"
+
+namespace arvex::bench {
+
+BenchGame::BenchGame(std::unique_ptr<platform::Backend> backend) : backend_(std::move(backend)) {
+    if (!backend_) backend_ = std::make_unique<platform::headless::HeadlessBackend>();
+    platform::Engine::Reset();
+    opened_ = backend_->Open(platform::BackendOptions{}, &error_);
+    if (!opened_) return;
+    platform::AssetPaths::SetRoot(ARVEX_ASSETS_DIR);
+    // A settings file of its own, so a benchmark never changes a player's saved settings.
+    platform::Settings::SetFile(std::filesystem::temp_directory_path() / "arvex-bench-settings.json");
+    platform::Random::Seed(1);
+    platform::Engine::SetBackend(backend_.get());
+    platform::Engine::SetClock(&clock_);
+}
+
+BenchGame::~BenchGame() {
+    // Nothing may outlive the backend that draws it.
+    platform::Engine::Reset();
+}
+
+void BenchGame::Load(const std::string& configName) {
+    BuildFirstScene(LoadFirstSceneConfig(configName));
+    platform::Engine::RunFrame(0);
+}
+
+bool BenchGame::RunUntilBattle(int maxFrames) {
+    for (int frame = 0; frame < maxFrames && !PlimArvex::gameRunning; ++frame) Frame();
+    return PlimArvex::gameRunning;
+}
+
+void BenchGame::Frame() { platform::Engine::RunFrame(platform::Time::fixedDeltaTime()); }
+
+double PeakMemoryMegabytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024.0;  // Linux reports kilobytes
+}
+
+}  // namespace arvex::bench
