@@ -60,13 +60,16 @@ private:
     platform::FieldVisitor& visitor_;
 };
 
-// A collider as a template authors it: its record fields and the bone it follows ("#id").
+// A collider as a template authors it: its record fields and the bone it follows, either an object
+// of the template ("#id") or a bone of the loaded rig by name.
 struct AuthoredHitBox {
     HitBox box;
+    std::string bone;
     void VisitFields(platform::FieldVisitor& visitor) {
         TemplateFields fields(visitor);
         box.VisitFields(fields);
         visitor.Field("position", box.position);
+        visitor.Field("bone", bone);
     }
 };
 
@@ -133,10 +136,15 @@ constexpr std::pair<BodyPart, BodyPart> kLimbPairs[] = {
 void PlimHitBoxesScript::VisitFields(platform::FieldVisitor& v) {
     std::vector<AuthoredHitBox> authored;
     authored.reserve(hitBoxes.size());
-    for (const HitBox& box : hitBoxes) authored.push_back({box});
+    for (std::size_t i = 0; i < hitBoxes.size(); ++i)
+        authored.push_back({hitBoxes[i], i < bones_.size() ? bones_[i] : std::string()});
     v.Field("hitBoxes", authored);
     hitBoxes.clear();
-    for (AuthoredHitBox& entry : authored) hitBoxes.push_back(std::move(entry.box));
+    bones_.clear();
+    for (AuthoredHitBox& entry : authored) {
+        hitBoxes.push_back(std::move(entry.box));
+        bones_.push_back(std::move(entry.bone));
+    }
     v.Field("collisionBoxSize", collisionBoxSize);
 }
 
@@ -146,7 +154,19 @@ void PlimHitBoxesScript::Start() {
     if (auto* parent = transform()->parent())
         if (!controlsScript) controlsScript = parent->gameObject()->GetComponent<PlimControlsScript>();
     if (!moveSetScript) moveSetScript = GetComponent<PlimMoveSetScript>();
+    BindBones();
     UpdateRenderer();
+}
+
+// Bones of a loaded rig exist only once the model is built, so colliders naming them bind here.
+void PlimHitBoxesScript::BindBones() {
+    for (std::size_t i = 0; i < hitBoxes.size() && i < bones_.size(); ++i) {
+        if (hitBoxes[i].position || bones_[i].empty()) continue;
+        hitBoxes[i].position = FindTransform(bones_[i]);
+        if (!hitBoxes[i].position)
+            platform::Log::Error(gameObject()->name + ": hitBoxes[" + std::to_string(i) + "].bone: no bone named '" +
+                                 bones_[i] + "'");
+    }
 }
 
 // ---- Rendered bounds ----

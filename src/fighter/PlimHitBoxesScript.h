@@ -88,6 +88,10 @@ protected:
 
 private:
     bool NeedsRenderer() const;
+    void BindBones();
+
+    // The rig bone each authored collider names, by index; bound to its transform at start.
+    std::vector<std::string> bones_;
 };
 
 }  // namespace arvex

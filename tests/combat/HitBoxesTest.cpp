@@ -10,6 +10,8 @@
 #include "fighter/PlimHitBoxesScript.h"
 #include "match/PlimArvex.h"
 #include "platform/Scene.h"
+#include "combat/CombatBout.h"
+#include "platform/Log.h"
 #include "support/game/GameHarness.h"
 
 namespace arvex::test {
@@ -281,6 +283,20 @@ TEST_F(HitBoxModel, BonesAreFoundUnderTheNamesExportersGiveThem) {
     EXPECT_EQ(script->FindTransform("Head"), prefixed);
     EXPECT_EQ(script->FindTransform("Hand"), plain);
     EXPECT_EQ(script->FindTransform("Tail"), nullptr);
+}
+
+// A model built from a rig names the bones its colliders follow; they bind once the model exists.
+class RigBones : public CombatBout {};
+
+TEST_F(RigBones, CollidersNamingBonesFollowThemUnderTheirExportedNames) {
+    Fight("combat/hits/highlight.json");
+    const PlimHitBoxesScript& boxes = *p2->HitBoxes();
+    ASSERT_EQ(boxes.hitBoxes.size(), 8u);
+    for (std::size_t i = 0; i + 1 < boxes.hitBoxes.size(); ++i) EXPECT_TRUE(boxes.hitBoxes[i].position) << i;
+    EXPECT_EQ(boxes.GetTransform(BodyPart::head)->gameObject()->name, "mixamorig:head");
+    EXPECT_EQ(boxes.GetTransform(BodyPart::leftHand)->gameObject()->name, "Brawler:leftHand");
+    EXPECT_FALSE(boxes.hitBoxes.back().position);
+    EXPECT_TRUE(game.log().Contains(platform::LogLevel::Error, "hitBoxes[7].bone: no bone named 'tail'"));
 }
 
 }  // namespace
