@@ -10,6 +10,7 @@
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "presentation/PlimCameraFade.h"
@@ -252,6 +253,7 @@ void ScreenWorkers::Battle(float t) {
 
     PlimArvex::p1ControlsScript = BuildFighter("Player1", *game);
     PlimArvex::p2ControlsScript = BuildFighter("Player2", *game);
+    if (config.warmAllShaders) platform::Shader::WarmupAll();
 }
 
 }  // namespace arvex

@@ -12,6 +12,7 @@
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 #include "platform/net/Ads.h"
+#include "platform/render/Shader.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "presentation/PlimCameraFade.h"
@@ -193,7 +194,11 @@ TEST_F(ScreenSwitchingTest, AStoryScreensFollowUpSwitchesWithHalfTheTime) {
 
 TEST_F(ScreenSwitchingTest, TheBattleIsBuiltUnderGameAndItsFightersStartIt) {
     SelectBattle();
+    std::size_t warmed = 0;
+    platform::Shader::SetWarmup([&warmed](const platform::Shader&) { ++warmed; });
     PlimArvex::StartGame(0);
+    platform::Shader::SetWarmup({});
+    EXPECT_EQ(warmed, platform::Shader::All().size());
 
     auto* hud = dynamic_cast<PlimBattleGUI*>(PlimArvex::battleGUI.get());
     ASSERT_NE(hud, nullptr);
