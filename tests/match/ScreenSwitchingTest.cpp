@@ -304,6 +304,29 @@ TEST_F(ScreenSwitchingTest, TheAfterBattleScreenKeepsTheBattleUntilTheNextSwitch
     EXPECT_EQ(platform::Ads::interstitialRequests(), before + 1);
 }
 
+TEST_F(ScreenSwitchingTest, ShowingAScreenAnnouncesThePreviousScreenAndTheTemplate) {
+    PlimArvexScreen* previous = PlimArvex::currentScreen.get();
+    std::vector<std::pair<PlimArvexScreen*, const ScreenTemplate*>> changes;
+    PlimArvex::OnScreenChanged.Subscribe(
+        ScreenChangedHandler([&changes](PlimArvexScreen* before, const ScreenTemplate* next) { changes.emplace_back(before, next); }));
+    PlimArvex::StartCreditsScreen(0);
+    ASSERT_EQ(changes.size(), 1u);
+    EXPECT_EQ(changes[0].first, previous);
+    EXPECT_EQ(changes[0].second, &gui().creditsScreen);
+}
+
+TEST_F(ScreenSwitchingTest, AConversationBeforeABattleLeadsToTheLoadingScreenAndTheBattle) {
+    SelectBattle();
+    const ScreenTemplate conversation("screens/story-screen.json");
+    PlimArvex::StartStoryModeConversationBeforeBattleScreen(conversation, 0);
+    EXPECT_EQ(ShownScreen(), "Story Screen");
+    EXPECT_FALSE(PlimArvex::gameEngine);
+
+    dynamic_cast<PlimStoryModeScreen*>(PlimArvex::currentScreen.get())->GoToNextScreen();
+    EXPECT_EQ(Lines(LogLevel::Info, "Loading Battle Screen not found!" + kHint), 1);
+    EXPECT_TRUE(PlimArvex::gameEngine) << "with no loading screen the battle is built at once";
+}
+
 TEST(QuickStartTest, StartingStraightIntoABattleFightsOnTheFirstStage) {
     GameHarness game;
     auto config = LoadFirstSceneConfig("screens/global.json");
