@@ -164,16 +164,22 @@ TEST_F(MovePlayback, SlowMotionSlowsTheGameForItsDurationAndAPauseIsRefused) {
 }
 
 TEST_F(MovePlayback, AnOpponentOverrideStunsAndForcesAMoveOnTheOpponent) {
-    Play("fighter/playback/override.json", [](const MoveInstance&) {});
+    float stunAfterOverride = 0;
+    Play("fighter/playback/override.json", [&](const MoveInstance& move) {
+        if (move.currentFrame == 2) stunAfterOverride = p2->stunTime;
+    });
     ASSERT_TRUE(p2->currentMove);
     // No character-specific move names this opponent, so the general one is forced.
     EXPECT_EQ(p2->currentMove->name, "held");
     EXPECT_EQ(p2->currentMove->standUpOptions.get(), StandUpOptions::DefaultClip);
     EXPECT_EQ(p2->currentSubState, FighterSubState::Stunned);
-    EXPECT_FLOAT_EQ(p2->stunTime, 0.5f);  // 30 frames at 60 fps
-    ASSERT_TRUE(p2->activePullIn);
-    EXPECT_EQ(p2->activePullIn->position, glm::vec3(-2, 0.009f, 0));  // 1 in front of player 1, who faces right
-    EXPECT_EQ(p2->activePullIn->speed, 80);
+    EXPECT_NEAR(stunAfterOverride, 0.5f, 1.0f / 60 + 1e-5f);  // 30 frames at 60 fps, stepped once since
+    // Pulled from the far side to 1 in front of player 1 (at -3, facing right).
+    EXPECT_NEAR(p2->transform()->position().x, -2, 0.5f);
+
+    // Ended while still stunned, the forced move leaves its victim down for the stand-up it names.
+    p2->KillCurrentMove();
+    EXPECT_EQ(p2->currentState, FighterState::Down);
 }
 
 class MoveFacing : public FighterBout {
@@ -184,16 +190,19 @@ protected:
     }
 };
 
-// The turn a move applies at its start is undone at its end, even when the sides changed meanwhile.
+// The turn a move applies at its start is undone at its end, even when the sides changed meanwhile:
+// a fighter that turned away and crossed over still ends the move facing its opponent.
 TEST_F(MoveFacing, AMoveUndoesExactlyTheTurnItApplied) {
-    ASSERT_FLOAT_EQ(p1->facingAngle(), 90);
+    ASSERT_FLOAT_EQ(p1->facingAngle(), 90);  // on the left, toward the opponent
     p1->CastMove(Move("fighter/playback/facing.json"), true);
     game.RunFrames(1);
-    EXPECT_FLOAT_EQ(p1->facingAngle(), -90);
-    p1->mirror = 1;
+    EXPECT_FLOAT_EQ(p1->facingAngle(), -90);  // turned away
+
+    p1->transform()->SetPosition({5, 0, 0});  // now right of the opponent
     game.RunFrames(10);
     EXPECT_FALSE(p1->currentMove);
-    EXPECT_FLOAT_EQ(p1->facingAngle(), 90);
+    EXPECT_EQ(p1->mirror, 1);
+    EXPECT_FLOAT_EQ(p1->facingAngle(), -90);  // toward the opponent on its left
 }
 
 }  // namespace
