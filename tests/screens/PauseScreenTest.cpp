@@ -7,10 +7,12 @@
 #include <vector>
 
 #include "input/PlimArvexController.h"
+#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/audio/AudioClip.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
 #include "screens/PlimDefaultBattleGUI.h"
 #include "screens/PlimDefaultPauseScreen.h"
@@ -32,7 +34,10 @@ protected:
     PauseOverTheSampleBattleTest() : game(SourceDir() / "assets") {}
 
     void SetUp() override {
-        game.Boot("config/cpu-vs-cpu.json");
+        // The sample battle with the sample HUD and menu named here, whatever the configuration lists.
+        auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
+        config->gameGUI->battleGUI = ScreenTemplate("screens/battle-hud.json");
+        game.Boot(config);
         PlimArvex::SetCPU(1, false);
         for (int frame = 0; frame < 900 && !PlimArvex::gameRunning; ++frame) game.RunFrames(1);
         ASSERT_TRUE(PlimArvex::gameRunning) << "the sample battle never began";
@@ -110,6 +115,16 @@ TEST_F(PauseOverTheSampleBattleTest, StartOpensAndClosesTheMenuAndItsButtonsResu
     EXPECT_EQ(PlimArvex::battleGUI.get(), nullptr);
     EXPECT_EQ(PlimArvex::gameEngine.get(), nullptr);
     EXPECT_EQ(platform::Time::timeScale(), PlimArvex::config->gameSpeed);
+}
+
+TEST_F(PauseOverTheSampleBattleTest, TheSampleMenuBuildsWithEveryButtonBound) {
+    game.log().Clear();
+    TapStart();
+    ASSERT_NE(Menu(), nullptr);
+    for (platform::Button* button : Menu()->gameObject()->GetComponentsInChildren<platform::Button>(true))
+        EXPECT_TRUE(static_cast<bool>(button->onClick)) << button->gameObject()->name;
+    EXPECT_EQ(game.log().Count(platform::LogLevel::Warning), 0);
+    EXPECT_EQ(game.log().Count(platform::LogLevel::Error), 0);
 }
 
 // A sub-screen that notes what the menu asks of it.
