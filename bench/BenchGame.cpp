@@ -34,7 +34,12 @@ BenchGame::~BenchGame() {
 }
 
 void BenchGame::Load(const std::string& configName) {
-    BuildFirstScene(LoadFirstSceneConfig(configName));
+    auto config = LoadFirstSceneConfig(configName);
+    // A battle runs only while a HUD listens, and the figures count the HUD's work: every measured
+    // battle carries the sample HUD, whether or not the configuration names it.
+    if (config->gameGUI && config->gameGUI->battleGUI.name().empty())
+        config->gameGUI->battleGUI = ScreenTemplate("screens/battle-hud.json");
+    BuildFirstScene(std::move(config));
     platform::Engine::RunFrame(0);
 }
 
