@@ -2,6 +2,9 @@
 // that is already spent, and a stun held while a fighter that never recovers in the air flies.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "combat/CombatBout.h"
 #include "combat/PhysicsBout.h"
 
 namespace arvex::test {
@@ -28,6 +31,27 @@ TEST_F(Stun, AKnockedDownFighterLiesOutItsTimeThenStandsUpForTheLastPartAndIsRel
     EXPECT_EQ(p2->currentState, FighterState::Stand);
     EXPECT_EQ(p2->currentSubState, FighterSubState::Resting);
     EXPECT_EQ(p2->stunTime, 0);
+}
+
+bool AllHidden(const PlimHitBoxesScript& boxes) {
+    return std::all_of(boxes.hitBoxes.begin(), boxes.hitBoxes.end(), [](const HitBox& box) { return box.hide.get(); });
+}
+
+using SweptDown = CombatBout;
+
+// The sweep's knock-down lies 2 s, then stands up over 0.6 s with its body boxes hidden.
+TEST_F(SweptDown, ASweepFromTheButtonsKnocksDownAndTheFighterStandsUpUntouchable) {
+    Fight();
+    Tap(1, CommandInput::Button3);
+    ASSERT_TRUE(RunUntil([&] { return p2->currentState == FighterState::Down; }, 60));
+    ASSERT_TRUE(RunUntil([&] { return p2->MoveSet()->IsAnimationPlaying("standUp"); }, 400));
+    EXPECT_EQ(p2->currentState, FighterState::Down);
+    EXPECT_LE(p2->stunTime, 0.6f);
+    EXPECT_TRUE(AllHidden(*p2->HitBoxes()));
+    ASSERT_TRUE(RunUntil([&] { return p2->currentSubState != FighterSubState::Stunned; }, 60));
+    EXPECT_EQ(p2->currentState, FighterState::Stand);
+    EXPECT_FALSE(std::any_of(p2->HitBoxes()->hitBoxes.begin(), p2->HitBoxes()->hitBoxes.end(),
+                             [](const HitBox& box) { return box.hide.get(); }));
 }
 
 // A stun already at or below zero must still end: nothing else would ever count it down.
