@@ -41,6 +41,10 @@ public:
     bool destroyMe = false;
     bool IsDestroyed() override { return destroyMe; }
     void DoFixedUpdate() override { Record(label); }
+
+protected:
+    // Stands in for a projectile's place in the step only: no flight, no timed self-destruction.
+    void Start() override {}
 };
 
 class RecordingFighter : public PlimControlsScript {
