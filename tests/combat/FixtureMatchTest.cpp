@@ -1,5 +1,6 @@
-// A whole match between two copies of the small fighter, straight into the battle: player 1 jabs
-// by script, player 2 stands, and the event lines show the hits, both knock-outs and the game end.
+// A whole match of the small fighters, straight into the battle: player 1 opens with a thrown orb,
+// then jabs by script, player 2 stands, and the event lines show the hits, both knock-outs and the
+// game end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -27,7 +28,20 @@ bool Ended(const std::vector<std::string>& lines) {
     return false;
 }
 
-TEST(FixtureMatch, JabsKnockOutTwoRoundsAndEndTheGame) {
+const InputReferences* Button(CommandInput button) {
+    for (const InputReferences& reference : PlimArvex::config->player1_Inputs)
+        if (reference.inputType == InputType::Button && reference.engineRelatedButton == button) return &reference;
+    return nullptr;
+}
+
+void Tap(GameHarness& game, ScriptedInput& seat, const InputReferences& button, int framesAfter) {
+    seat.Hold(button, InputSample(true));
+    game.RunFrames(1);
+    seat.Release(button);
+    game.RunFrames(framesAfter);
+}
+
+TEST(FixtureMatch, AnOrbAndJabsKnockOutTwoRoundsAndEndTheGame) {
     GameHarness game;
     auto config = LoadFirstSceneConfig("combat/match/global.json");
     ASSERT_TRUE(config);
@@ -35,18 +49,25 @@ TEST(FixtureMatch, JabsKnockOutTwoRoundsAndEndTheGame) {
     ASSERT_TRUE(PlimArvex::gameEngine);
     ScriptedInput& attacker = game.Script(1);
     game.Script(2);
-    const InputReferences* jab = nullptr;
-    for (const InputReferences& reference : PlimArvex::config->player1_Inputs)
-        if (reference.inputType == InputType::Button && reference.engineRelatedButton == CommandInput::Button1)
-            jab = &reference;
-    ASSERT_NE(jab, nullptr);
+    const InputReferences* jab = Button(CommandInput::Button1);
+    const InputReferences* toss = Button(CommandInput::Button2);
+    ASSERT_TRUE(jab && toss);
+    for (int frame = 0; frame < 600 && PlimArvex::config->lockInputs; ++frame) game.RunFrames(1);
+    platform::Ref<PlimControlsScript> thrower = PlimArvex::p1ControlsScript;
+    platform::Ref<PlimControlsScript> target = PlimArvex::p2ControlsScript;
+    ASSERT_TRUE(thrower && target);
 
-    for (int frame = 0; frame < 60 * 60 && !Ended(game.events()); frame += 20) {
-        attacker.Hold(*jab, InputSample(true));
+    Tap(game, attacker, *toss, 0);
+    bool thrown = false;
+    for (int frame = 0; frame < 120 && (!thrown || !thrower->projectiles.empty()); ++frame) {
         game.RunFrames(1);
-        attacker.Release(*jab);
-        game.RunFrames(19);
+        thrown |= !thrower->projectiles.empty();
     }
+    ASSERT_TRUE(thrown);
+    EXPECT_EQ(target->myInfo->currentLifePoints.get(), 30 - 4) << "the orb's damage";
+    game.RunFrames(30);
+
+    for (int frame = 0; frame < 60 * 60 && !Ended(game.events()); frame += 20) Tap(game, attacker, *jab, 19);
 
     std::vector<std::string> outline;
     int hits = 0;
@@ -61,9 +82,9 @@ TEST(FixtureMatch, JabsKnockOutTwoRoundsAndEndTheGame) {
     EXPECT_EQ(outline, expected);
     // 30 life points at most 3 a jab, in each of two rounds.
     EXPECT_GE(hits, 20);
-    ASSERT_TRUE(PlimArvex::p1ControlsScript && PlimArvex::p2ControlsScript);
-    EXPECT_EQ(PlimArvex::p1ControlsScript->roundsWon, 2);
-    EXPECT_EQ(PlimArvex::p2ControlsScript->roundsWon, 0);
+    ASSERT_TRUE(thrower && target);
+    EXPECT_EQ(thrower->roundsWon, 2);
+    EXPECT_EQ(target->roundsWon, 0);
 }
 
 }  // namespace
