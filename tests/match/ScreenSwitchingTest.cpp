@@ -115,8 +115,11 @@ TEST_F(ScreenSwitchingTest, AMissingTemplateSaysSoAtItsLevelAndFallsBack) {
         game.log().Clear();
 
         row.start();
-        if (!row.line.empty()) EXPECT_EQ(Lines(row.level, row.line + kHint), 1);
-        if (row.line.empty()) EXPECT_TRUE(game.log().Entries().empty());
+        if (row.line.empty()) {
+            EXPECT_TRUE(game.log().Entries().empty());
+        } else {
+            EXPECT_EQ(Lines(row.level, row.line + kHint), 1);
+        }
         EXPECT_EQ(ShownScreen(), row.shownAfter);
         game.RunFrames(1);
     }

@@ -107,9 +107,15 @@ TEST_F(BattleGUITest, TheEndOfAGameLeadsOnByMode) {
 
         EXPECT_FALSE(hud->isRunning);
         const std::string shown = PlimArvex::currentScreen ? PlimArvex::currentScreen->gameObject()->name : "";
-        if (row.mode == GameMode::VersusMode) EXPECT_EQ(shown, "After Battle");
-        if (row.mode == GameMode::TrainingRoom) EXPECT_EQ(shown, "Main Menu");
-        if (!row.line.empty()) EXPECT_TRUE(game.log().Contains(row.level, row.line));
+        if (row.mode == GameMode::VersusMode) {
+            EXPECT_EQ(shown, "After Battle");
+        }
+        if (row.mode == GameMode::TrainingRoom) {
+            EXPECT_EQ(shown, "Main Menu");
+        }
+        if (!row.line.empty()) {
+            EXPECT_TRUE(game.log().Contains(row.level, row.line));
+        }
         hud->OnHide();
         game.RunFrames(1);
     }

@@ -124,7 +124,7 @@ TEST_F(ScreenNavigationTest, UnusableControlsAreNeverFirst) {
 }
 
 TEST_F(ScreenNavigationTest, AMoveWithNowhereToGoJumpsToTheTopMostAndIsSilentWhenAlreadyThere) {
-    platform::Button* top = AddButton("Top", {0, 50});
+    AddButton("Top", {0, 50});
     platform::Button* bottom = AddButton("Bottom", {0, -50});
     Played();
 
@@ -143,11 +143,10 @@ TEST_F(ScreenNavigationTest, AMoveWithNowhereToGoJumpsToTheTopMostAndIsSilentWhe
     ScreenNavigation::MoveCursor(nullptr, {1, 0, 0}, move);
     EXPECT_EQ(Selected(), "Top");
     EXPECT_EQ(Played().size(), 1u);
-    (void)top;
 }
 
 TEST_F(ScreenNavigationTest, PressingClicksButtonsFlipsTogglesAndSelectsWhenNothingIs) {
-    platform::Button* button = AddButton("Button", {0, 50});
+    AddButton("Button", {0, 50});
     platform::Button* dead = AddButton("Dead", {0, 0});
     dead->onClick = {};
     auto* toggle = Widget("Toggle", {0, -50})->AddComponent<platform::Toggle>();
