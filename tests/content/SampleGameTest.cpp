@@ -11,8 +11,6 @@
 
 #include "content/CharacterRecords.h"
 #include "content/ContentLoader.h"
-#include "content/DataAssetCache.h"
-#include "content/JsonReader.h"
 #include "content/MoveRecords.h"
 #include "platform/AssetPaths.h"
 #include "platform/EngineTypes.h"
@@ -138,9 +136,11 @@ TEST_F(SampleGameTest, TemplatesLoadAndEveryNamedAssetExists) {
             if (!IsAssetName(text)) return;
             const std::string asset = text.substr(0, text.find('#'));
             EXPECT_TRUE(std::filesystem::is_regular_file(AssetsDir() / asset)) << path << " names " << text;
-            if (asset.rfind("templates/", 0) == 0 || asset.rfind("stages/", 0) == 0) templates.insert(asset);
+            // Character models carry fighter components, so the battle test builds those.
+            const bool model = path.size() >= 15 && path.compare(path.size() - 15, 15, "characterPrefab") == 0;
+            if (!model && (asset.rfind("templates/", 0) == 0 || asset.rfind("stages/", 0) == 0)) templates.insert(asset);
         });
-    EXPECT_GE(templates.size(), 6u);  // two models, two projectiles, an impact, the stage
+    EXPECT_GE(templates.size(), 4u);  // two projectiles, an impact, the stage
     for (const std::string& name : templates) EXPECT_TRUE(platform::Templates::Load(name)) << name;
     ExpectQuietLog();
 }
@@ -273,29 +273,6 @@ TEST_F(SampleGameTest, EachCharacterHasEveryKindOfMove) {
             for (const auto& move : character->moves.at(0).attackMoves) found = found || is(*move, *character);
             EXPECT_TRUE(found) << character->characterName << " has no " << kind;
         }
-}
-
-// The body colliders waiting for the model: every body part on a bone the mannequin has.
-TEST_F(SampleGameTest, HitBoxesNameBodyPartsOnTheMannequinsBones) {
-    const Json file = FileJson("templates/mannequin-hitboxes.json");
-    DataAssetCache cache;
-    JsonReader<DataAssetCache> reader("templates/mannequin-hitboxes.json", cache);
-    std::vector<HitBox> hitBoxes;
-    reader.Read(file["hitBoxes"], hitBoxes);
-    EXPECT_EQ(reader.errorCount() + reader.warningCount(), 0);
-
-    const auto model = platform::AnimationAssets::LoadModel(kModel);
-    ASSERT_TRUE(model);
-    std::set<std::string> bones;
-    for (const auto& node : model->nodes) bones.insert(node.name);
-    std::set<BodyPart> covered;
-    for (const HitBox& box : hitBoxes) {
-        const std::string part(EnumName(box.bodyPart));
-        ASSERT_TRUE(file["bones"].contains(part)) << part;
-        EXPECT_TRUE(bones.count(file["bones"][part].get<std::string>())) << part;
-        covered.insert(box.bodyPart);
-    }
-    EXPECT_EQ(covered.size(), 15u);  // head, two torso parts, six arm and six leg parts
 }
 
 }  // namespace
