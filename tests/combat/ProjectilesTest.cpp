@@ -295,6 +295,23 @@ TEST_F(Projectiles, ThreeHitsAgainstAHeldGuardAreBlockedOneByOneWithAPauseBetwee
     EXPECT_NEAR(Life(p2), lifeBefore - 3 * record.damageOnBlock, 1e-4f);
 }
 
+TEST_F(Projectiles, AnImpactAppearsWhereItStrikesAndLastsItsDuration) {
+    Fight();
+    Projectile record = Record(0);
+    record.impactPrefab = platform::AssetHandle<platform::Template>("combat/projectiles/burst.json");
+    record.impactDuration = 0.5f;  // 30 steps
+    const glm::vec3 target = p2->HitBoxes()->GetPosition(BodyPart::upperTorso);
+    Launch(p1, record, target, -1);
+    game.RunFrames(1);
+    platform::Ref<platform::SceneObject> impact = platform::Scene::Find("Burst");
+    ASSERT_TRUE(impact);
+    ExpectNear(impact->transform().position(), target, "at the projectile");
+    game.RunFrames(28);
+    EXPECT_TRUE(impact);
+    game.RunFrames(1);
+    EXPECT_FALSE(impact);
+}
+
 TEST_F(Projectiles, AFrozenCameraHoldsThemButTheirPauseRunsOut) {
     Projectile record = Record();
     record.projectileCollision = true;
