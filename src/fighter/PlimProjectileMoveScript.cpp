@@ -55,9 +55,7 @@ Hit HitOf(const Projectile& data) {
     hit.pushForce = data.pushForce;
     // A projectile's push replaces whatever push the defender is already under.
     hit.resetPreviousHorizontalPush = true;
-    hit.pullEnemyIn = PullIn{};
-    hit.pullEnemyIn.enemyBodyPart = BodyPart::none;
-    return hit;
+    return hit;  // no pull: the default pull names no body part
 }
 
 // The collision tests take lists; a record copy starts its run-time values afresh, so the one-box
