@@ -332,6 +332,46 @@ TEST_F(DefaultBattleGuiTest, MissingRoundSpritesAndTooFewImagesAreReportedOnceEa
               1);
 }
 
+TEST_F(DefaultBattleGuiTest, TheTrainingInputDisplayKeepsTheTenNewestRowsLaidOutFromEachSide) {
+    std::vector<InputReferences> pressed(3);
+    pressed[0].activeIcon = platform::AssetHandle<platform::Texture>("icons/punch.png");
+    pressed[0].activeIcon.Fill(std::make_shared<platform::Texture>(16, 8));
+    pressed[2].activeIcon = pressed[0].activeIcon;  // pressed[1] has no icon and shows nothing
+    BeginGame();
+
+    PlimArvex::OnInput.Raise(pressed, 1);
+    EXPECT_TRUE(hud->player1InputIcons.empty()) << "only the training room shows presses";
+
+    PlimArvex::gameMode = GameMode::TrainingRoom;
+    config->trainingModeOptions.inputInfo = true;
+    PlimArvex::OnInput.Raise(pressed, 1);
+    const platform::Ref<Image> oldest = hud->player1InputIcons.at(0).at(0);
+    EXPECT_EQ(oldest->gameObject()->name, "Player 1 - Button Press");
+    for (int i = 0; i < 11; ++i) PlimArvex::OnInput.Raise(pressed, 1);
+    for (int i = 0; i < 2; ++i) PlimArvex::OnInput.Raise(pressed, 2);
+    game.RunFrames(1);
+    EXPECT_EQ(hud->player1InputIcons.size(), 10u) << "twelve rows made, the ten newest kept";
+    EXPECT_EQ(hud->player2InputIcons.size(), 2u);
+    EXPECT_FALSE(oldest) << "the oldest row's objects are destroyed";
+
+    const auto* first = hud->player1InputIcons[0][0]->GetComponent<platform::RectTransform>();
+    const auto* second = hud->player1InputIcons[0][1]->GetComponent<platform::RectTransform>();
+    EXPECT_EQ(first->anchorMin(), glm::vec2(0, 0.8f));
+    EXPECT_EQ(second->sizeDelta(), glm::vec2(32, 16));
+    EXPECT_EQ(second->anchoredPosition(), glm::vec2(32, 0));
+    EXPECT_FLOAT_EQ(hud->player1InputIcons[9][0]->GetComponent<platform::RectTransform>()->anchorMin().y, 0.8f - 0.75f * 9 / 11);
+    const auto* mirrored = hud->player2InputIcons[0][1]->GetComponent<platform::RectTransform>();
+    EXPECT_EQ(mirrored->anchorMax(), glm::vec2(1, 0.8f));
+    EXPECT_EQ(mirrored->pivot(), glm::vec2(1, 0.5f));
+    EXPECT_EQ(mirrored->anchoredPosition(), glm::vec2(-32, 0));
+
+    const platform::Ref<Image> shown = hud->player2InputIcons[0][0];
+    hud->OnHide();
+    game.RunFrames(1);
+    EXPECT_TRUE(hud->player1InputIcons.empty() && hud->player2InputIcons.empty());
+    EXPECT_FALSE(shown);
+}
+
 TEST_F(DefaultBattleGuiTest, TheSampleTemplateBuildsEveryWidgetWithoutComplaint) {
     game.log().Clear();
     platform::AssetPaths::SetRoot(SourceDir() / "assets");
