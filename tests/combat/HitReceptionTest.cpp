@@ -11,6 +11,7 @@
 #include "fighter/PlimPhysicsScript.h"
 #include "match/PlimArvex.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
 
 namespace arvex::test {
 namespace {
@@ -354,6 +355,35 @@ TEST_F(HitReception, AMissingReactionClipIsLoggedAndTheHitStillLands) {
                                     "Character -> Basic Moves -> Get Hit High-Low Knockdown"));
     EXPECT_EQ(p2->currentState, FighterState::Down);
     EXPECT_EQ(p2->comboHits(), 1);
+}
+
+TEST_F(HitReception, TheFirstHitAlertComesOncePerBattleNotOncePerRound) {
+    Hit hit = PointsHit(1);
+    p2->GetHit(hit, 0, {});
+    p1->ResetData(true);
+    p2->ResetData(true);
+    p2->GetHit(hit, 0, {});
+    p1->GetHit(hit, 0, {});
+    EXPECT_EQ(CountEvents("First Hit!"), 1);
+    EXPECT_TRUE(p1->firstHit);
+    EXPECT_FALSE(p2->firstHit);
+}
+
+TEST_F(HitReception, TheHitEffectAppearsAtTheContactAndGoesAfterItsTime) {
+    Hit hit = PointsHit(1);
+    hit.overrideHitEffects = true;
+    hit.hitEffects.hitParticle = platform::AssetHandle<platform::Template>("combat/hits/spark.json");
+    hit.hitEffects.killTime = 0.1f;
+    p2->GetHit(hit, 0, {1, 2, 0});
+    platform::SceneObject* spark = platform::Scene::Find("Spark");
+    ASSERT_NE(spark, nullptr);
+    EXPECT_EQ(spark->transform().position(), glm::vec3(1, 2, 0));
+    game.RunFrames(10);
+    EXPECT_EQ(platform::Scene::Find("Spark"), nullptr);
+
+    // No contact point, no effect.
+    p2->GetHit(hit, 0, {});
+    EXPECT_EQ(platform::Scene::Find("Spark"), nullptr);
 }
 
 TEST_F(HitReception, AKnockOutStunsForGood) {
