@@ -254,6 +254,24 @@ TEST_F(HitReception, ALauncherLiftsOnlyWithAnUpwardPush) {
     EXPECT_FLOAT_EQ(p2->Physics()->verticalSpeed(), 12);
 }
 
+TEST_F(HitReception, AKnockBackFliesAwayFromTheAttackerWithItsOwnReaction) {
+    struct Case {
+        glm::vec2 push;
+        const char* reaction;
+    } cases[] = {{{3, 5}, "getHitKnockBack"}, {{0, 5}, "getHitAir"}};
+    for (const Case& c : cases) {
+        Hit hit = PointsHit(1);
+        hit.hitType = HitType::KnockBack;
+        hit.pushForce = c.push;
+        hit.resetPreviousHorizontalPush = hit.resetPreviousVerticalPush = true;
+        p2->GetHit(hit, 0, {});
+        EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.reaction)) << c.reaction;
+        // Player 1 faces right from the left, so away is to the right.
+        EXPECT_FLOAT_EQ(p2->Physics()->horizontalSpeed(), c.push.x) << c.reaction;
+        EXPECT_FLOAT_EQ(p2->Physics()->verticalSpeed(), 5) << c.reaction;
+    }
+}
+
 struct JuggleCase {
     const char* what;
     Intensity deterioration;
