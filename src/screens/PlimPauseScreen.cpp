@@ -9,7 +9,7 @@ PlimPauseScreen::PlimPauseScreen() {
     RegisterOperation("ResumeGame", &PlimPauseScreen::ResumeGame);
 }
 
-// Leaving from a frozen battle: a fade would wait on a clock that is not running, so it cuts at once.
+// The frozen fight is left at once: a fade over a paused battle would only delay the menu.
 void PlimPauseScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(0); }
 
 void PlimPauseScreen::ResumeGame() { PlimArvex::PauseGame(false); }
