@@ -18,8 +18,6 @@ namespace arvex {
 
 namespace {
 
-bool HasClip(const BasicMoveInfo& move) { return !move.clip1.empty(); }
-
 bool IsUnder(const platform::Transform* transform, const platform::SceneObject* target) {
     for (; transform; transform = transform->parent())
         if (transform->gameObject() == target) return true;
@@ -157,7 +155,7 @@ void PlimControlsScript::GetHitBlocking(Hit& hit, int remainingFrames, const glm
 void PlimControlsScript::GetHitParry(Hit& hit, int remainingFrames, const glm::vec3& contactPoint) {
     if (!myInfo || !myHitBoxesScript || !myMoveSetScript || !myMoveSetScript->basicMoves) return;
     const BlockOptions& block = FighterBlockOptions();
-    if (const LanguageOptions* language = config().selectedLanguage.get()) PlimArvex::FireAlert(language->parry, myInfo);
+    Alert(&LanguageOptions::parry, myInfo);
     blockStunned = true;
     currentSubState = FighterSubState::Blocking;
     myHitBoxesScript->isHit = true;

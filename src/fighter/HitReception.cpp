@@ -33,13 +33,6 @@ int ClipNumberFor(HitStrength strength) {
     return 1;
 }
 
-bool HasClip(const BasicMoveInfo& move) { return !move.clip1.empty(); }
-
-void Alert(std::string LanguageOptions::*text, const PlimCharacterInfo* character) {
-    if (const LanguageOptions* language = FighterConfig().selectedLanguage.get())
-        PlimArvex::FireAlert(language->*text, character);
-}
-
 // A knock-down reaction's own clip time at its authored speed; a speed of 0 would never end.
 float ReactionSeconds(float clipLength, const BasicMoveInfo& reaction) {
     return reaction.animationSpeed > 0 ? clipLength / reaction.animationSpeed : clipLength;

@@ -1,10 +1,16 @@
 #pragma once
 // The fixed tables of hit reception: what each intensity setting takes off a combo's damage, stun and
-// lift, and how long a struck fighter stays marked. Blocks, parries and projectiles share them.
+// lift, and how long a struck fighter stays marked; with the few helpers hit, block and parry
+// reception share.
 #include <algorithm>
 #include <cmath>
+#include <string>
 
+#include "content/CharacterRecords.h"
 #include "content/Enums.h"
+#include "content/StoryRecords.h"
+#include "fighter/FighterConfig.h"
+#include "match/PlimArvex.h"
 
 namespace arvex {
 
@@ -37,6 +43,15 @@ inline float StunSeconds(HitStunType type, int remainingFrames, int frameAdvanta
     const float frames = type == HitStunType::FrameAdvantage ? static_cast<float>(remainingFrames + frameAdvantage)
                                                              : std::trunc(authored);
     return std::max(frames * share, 1.0f) / fps;
+}
+
+// A basic move counts as present when its first clip is set.
+inline bool HasClip(const BasicMoveInfo& move) { return !move.clip1.empty(); }
+
+// Raises one text of the selected language as an alert for a fighter's record.
+inline void Alert(std::string LanguageOptions::*text, const PlimCharacterInfo* character) {
+    if (const LanguageOptions* language = FighterConfig().selectedLanguage.get())
+        PlimArvex::FireAlert(language->*text, character);
 }
 
 }  // namespace arvex
