@@ -49,6 +49,23 @@ TEST_F(Blocking, HoldingBackBlocksAJabWithBlockStunAndChipDamage) {
     EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 29);
 }
 
+// A sweep gets past a standing guard but not a crouching one.
+class SweepGuard : public CombatBout, public testing::WithParamInterface<bool> {};
+
+TEST_P(SweepGuard, OnlyACrouchingGuardStopsASweep) {
+    const bool crouching = GetParam();
+    Fight();
+    if (crouching) HoldAxis(2, InputType::VerticalAxis, -1);
+    HoldBack(2);
+    game.RunFrames(kFramesUntilSeen);
+    Tap(1, CommandInput::Button3);
+    ASSERT_TRUE(RunUntil([&] { return p2->blockStunned || p2->comboHits() > 0; }, 40));
+    EXPECT_EQ(p2->blockStunned, crouching);
+    EXPECT_EQ(p2->comboHits(), crouching ? 0 : 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Stances, SweepGuard, testing::Bool());
+
 TEST_F(Blocking, WithoutResetAnimationsOnHitThePoseNeverRises) {
     config->hitOptions.emplace().resetAnimationOnHit = false;
     HoldBack(2);
