@@ -66,6 +66,52 @@ TEST_F(Rounds, KnockOutsEndTheRoundStartTheNextAndFinishTheMatch) {
     EXPECT_TRUE(PlimArvex::cameraScript->killCamMove);
 }
 
+TEST_F(Rounds, TheRoundEndsOnlyOnceBothFightersStandOnTheGround) {
+    StartApart();
+    p1->Physics()->ApplyNewWeight(1e-4f);  // hangs in the air
+    Place(p1, {-5, 2, 0});
+    p2->EndRound();
+    game.RunFrames(90);
+    EXPECT_EQ(p1->roundsWon, 0);
+    EXPECT_TRUE(config->lockMovements);
+    p1->Physics()->ForceGrounded();
+    EXPECT_GT(RunUntil([&] { return p1->roundsWon == 1; }, 61), 0);
+}
+
+// Without new positions there is no fade: the next round starts two seconds later where the
+// fighters stood, and one lying down gets up.
+TEST_F(Rounds, WithoutResetPositionsTheNextRoundStartsInPlaceAfterAPause) {
+    StartApart(-3, 4);
+    config->roundOptions->resetPositions = false;
+    p2->currentState = FighterState::Down;
+    p2->currentSubState = FighterSubState::Stunned;
+    p2->stunTime = 10;  // still lying when the round ends
+    p1->NewRound();
+    EXPECT_EQ(RunUntil([&] { return config->currentRound.get() == 2; }, 200), 120);
+    EXPECT_FLOAT_EQ(X(p1), -3);
+    EXPECT_FLOAT_EQ(X(p2), 4);
+    EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying("standUp"));
+    EXPECT_EQ(p2->currentState, FighterState::Stand);
+    EXPECT_EQ(p2->stunTime, 0);
+}
+
+TEST_F(Rounds, ARefillingTrainingLifeNeverReachesAKnockOut) {
+    StartApart();
+    PlimArvex::gameMode = GameMode::TrainingRoom;
+    config->trainingModeOptions.p2Life = TrainingBarMode::Refill;
+    config->trainingModeOptions.refillTime = 1;
+    EXPECT_FALSE(p2->ApplyDamage(10));
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 20);
+    EXPECT_FALSE(p2->ApplyDamage(30));
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 30);
+    EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+    p2->ApplyDamage(5);
+    game.RunFrames(59);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 25);
+    game.RunFrames(2);
+    EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 30);
+}
+
 struct TimeOverCase {
     float p1Life, p2Life;
     int p1Wins, p2Wins;
