@@ -29,17 +29,52 @@ int Count(const std::vector<std::string>& lines, const std::string& event) {
     return count;
 }
 
-TEST(SampleGameBattle, FightersStandOnTheYardAndAWalkedInJabLands) {
-    GameHarness game(SourceDir() / "assets");
-    auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
-    ASSERT_TRUE(config);
-    config->p1CPUControl = false;  // scripted seats, so the bout is the same on every run
-    config->p2CPUControl = false;
-    game.Boot(config);
-    ScriptedInput& player1 = game.Script(1);
-    game.Script(2);
-    game.RunFrames(8 * 60);  // intros, the round call and "Fight!"
+class SampleGameBattle : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
+        ASSERT_TRUE(config);
+        config->p1CPUControl = false;  // scripted seats, so the bout is the same on every run
+        config->p2CPUControl = false;
+        game.Boot(config);
+        game.Script(2);
+        game.RunFrames(8 * 60);  // intros, the round call and "Fight!"
+    }
 
+    const InputReferences& Input(InputType type, CommandInput button) {
+        const InputReferences* reference = Reference(PlimArvex::config->player1_Inputs, type, button);
+        EXPECT_NE(reference, nullptr);
+        return *reference;
+    }
+
+    // Player 1 walks up to player 2 and stops.
+    void WalkIn() {
+        const InputReferences& walk = Input(InputType::HorizontalAxis, CommandInput::Foward);
+        player1().Hold(walk, InputSample(1.0f));
+        game.RunFrames(2 * 60);
+        player1().Release(walk);
+        game.ClearEvents();
+    }
+
+    void Press(CommandInput button, int framesAfter) {
+        const InputReferences& reference = Input(InputType::Button, button);
+        player1().Hold(reference, InputSample(true));
+        game.RunFrames(1);
+        player1().Release(reference);
+        game.RunFrames(framesAfter);
+    }
+
+    ScriptedInput& player1() { return game.Script(1); }
+
+    void ExpectQuietLog() {
+        for (const auto& entry : game.log().Entries())
+            if (entry.level != platform::LogLevel::Info) ADD_FAILURE() << entry.text;
+    }
+
+    GameHarness game{SourceDir() / "assets"};
+};
+
+TEST_F(SampleGameBattle, FightersStandOnTheYardAndAWalkedInJabLands) {
     for (PlimControlsScript* fighter : {PlimArvex::p1ControlsScript.get(), PlimArvex::p2ControlsScript.get()}) {
         ASSERT_NE(fighter, nullptr);
         ASSERT_NE(fighter->HitBoxes(), nullptr);
@@ -47,25 +82,31 @@ TEST(SampleGameBattle, FightersStandOnTheYardAndAWalkedInJabLands) {
         for (const HitBox& box : fighter->HitBoxes()->hitBoxes) EXPECT_TRUE(box.position);
         EXPECT_NEAR(fighter->transform()->position().y, 0, 0.02);
     }
-
-    const InputReferences* walk = Reference(PlimArvex::config->player1_Inputs, InputType::HorizontalAxis, CommandInput::Foward);
-    const InputReferences* jab = Reference(PlimArvex::config->player1_Inputs, InputType::Button, CommandInput::Button1);
-    ASSERT_TRUE(walk && jab);
-    game.ClearEvents();
-    player1.Hold(*walk, InputSample(1.0f));
-    game.RunFrames(2 * 60);
-    player1.Release(*walk);
-    for (int jabs = 0; jabs < 4; ++jabs) {
-        player1.Hold(*jab, InputSample(true));
-        game.RunFrames(1);
-        player1.Release(*jab);
-        game.RunFrames(24);
-    }
+    WalkIn();
+    for (int jabs = 0; jabs < 4; ++jabs) Press(CommandInput::Button1, 24);
     EXPECT_GE(Count(game.events(), "OnHit"), 1);
     EXPECT_LT(PlimArvex::config->player2Character->currentLifePoints, PlimArvex::config->player2Character->lifePoints);
+    ExpectQuietLog();
+}
 
-    for (const auto& entry : game.log().Entries())
-        if (entry.level != platform::LogLevel::Info) ADD_FAILURE() << entry.text;
+// Crouching heavy punch launches; heavy kick inside its cancel window follows it into the air.
+TEST_F(SampleGameBattle, TheUppercutLaunchesIntoTheJuggleKick) {
+    WalkIn();
+    const InputReferences& vertical = Input(InputType::VerticalAxis, CommandInput::Up);
+    player1().Hold(vertical, InputSample(-1.0f));
+    game.RunFrames(6);
+    Press(CommandInput::Button3, 20);
+    player1().Release(vertical);
+    Press(CommandInput::Button6, 40);
+
+    std::vector<std::string> struck;
+    for (const std::string& line : game.events())
+        if (line.find("\"event\":\"OnHit\"") != std::string::npos)
+            struck.push_back(line.substr(line.find("\"move\":")));
+    ASSERT_EQ(struck.size(), 2u);
+    EXPECT_EQ(struck[0].rfind("\"move\":\"uppercut\"", 0), 0u) << struck[0];
+    EXPECT_EQ(struck[1].rfind("\"move\":\"juggleKick\"", 0), 0u) << struck[1];
+    ExpectQuietLog();
 }
 
 }  // namespace
