@@ -25,6 +25,19 @@ TEST_F(Facing, OnlyCrossingFromRightToLeftDropsTheBlockReadiness) {
     EXPECT_FLOAT_EQ(p2->facingAngle(), -p1->facingAngle());
 }
 
+TEST_F(Facing, JumpingOverTheOpponentTurnsOnlyAfterLanding) {
+    StartApart();
+    PlimPhysicsScript& physics = *p1->Physics();
+    physics.ApplyNewWeight(1e-4f);  // a long, slow arc
+    physics.Jump();
+    Place(p1, {6, Y(p1), 0});
+    game.RunFrames(5);
+    EXPECT_EQ(p1->mirror, -1);
+    physics.ForceGrounded();
+    game.RunFrames(2);
+    EXPECT_EQ(p1->mirror, 1);
+}
+
 TEST_F(Facing, ALegacyModelMirroredTwiceIsBackToItsScale) {
     StartApart();
     p1->myInfo->animationType = AnimationType::Legacy;
