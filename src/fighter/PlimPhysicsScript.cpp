@@ -185,7 +185,7 @@ void PlimPhysicsScript::ApplyForces(const PlimMoveInfo* currentMove) {
         verticalTotalForce != 0 ? 1 - (verticalTotalForce + verticalForce) / (2 * verticalTotalForce) : 0.0f;
 
     if (fighter->activePullIn)
-        PullIn(dt);
+        StepPullIn(dt);
     else
         Drift(currentMove, dt);
     ClampToStage();
@@ -207,9 +207,9 @@ void PlimPhysicsScript::ApplyForces(const PlimMoveInfo* currentMove) {
     if (horizontalForce == 0 && verticalForce == 0) moveDirection = 0;
 }
 
-void PlimPhysicsScript::PullIn(float dt) {
+void PlimPhysicsScript::StepPullIn(float dt) {
     PlimControlsScript* fighter = Fighter();
-    const ::arvex::PullIn& pull = *fighter->activePullIn;
+    const PullIn& pull = *fighter->activePullIn;
     platform::Transform& body = *transform();
     const float factor = std::clamp(dt * static_cast<float>(pull.speed), 0.0f, 1.0f);
     body.SetPosition(body.position() + (pull.position - body.position()) * factor);

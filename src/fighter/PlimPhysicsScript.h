@@ -53,7 +53,7 @@ private:
     const PhysicsData& Data() const;
     void UpdateAirTime(float verticalSpeed);
     float AirTimeFrom(float verticalSpeed, float height) const;
-    void PullIn(float dt);
+    void StepPullIn(float dt);
     void Drift(const PlimMoveInfo* currentMove, float dt);
     void ClampToStage();
     // True when the touchdown ends the step (a bounce, or a landing under a hit-overriding move).
