@@ -372,6 +372,26 @@ TEST_F(DefaultBattleGuiTest, TheTrainingInputDisplayKeepsTheTenNewestRowsLaidOut
     EXPECT_FALSE(shown);
 }
 
+TEST_F(DefaultBattleGuiTest, AHudWithNoWidgetsGoesThroughAWholeGameReportingOnlyItsRoundSprites) {
+    hud->OnHide();
+    hud = platform::Scene::CreateObject("Bare HUD")->AddComponent<PlimDefaultBattleGUI>();
+    hud->OnShow();
+    game.log().Clear();
+    BeginGame();
+    PlimArvex::OnRoundBegins.Raise(1);
+    PlimArvex::OnNewAlert.Raise("Fight!", nullptr);
+    PlimArvex::OnNewAlert.Raise(LanguageOptions{}.combo, character1);
+    PlimArvex::OnTimer.Raise(42.f);
+    hud->DoFixedUpdate();
+    PlimArvex::OnTimeOver.Raise();
+    fighter1->roundsWon = 2;
+    PlimArvex::OnRoundEnds.Raise(character1, character2);
+    hud->SelectOption(1, 1);
+    hud->OnHide();
+    EXPECT_EQ(game.log().Count(LogLevel::Error), 2) << "the missing sprite, at game begins and at round ends";
+    EXPECT_EQ(ErrorLines("\"Not Finished Rounds\" Sprite not found! Make sure you have set the sprite correctly in the Editor"), 2);
+}
+
 TEST_F(DefaultBattleGuiTest, TheSampleTemplateBuildsEveryWidgetWithoutComplaint) {
     game.log().Clear();
     platform::AssetPaths::SetRoot(SourceDir() / "assets");
