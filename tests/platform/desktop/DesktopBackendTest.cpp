@@ -9,12 +9,10 @@
 #include <string>
 
 #include "platform/Component.h"
-#include "platform/Engine.h"
 #include "platform/Gui.h"
 #include "platform/Scene.h"
 #include "platform/SceneObject.h"
 #include "platform/Texture.h"
-#include "platform/Time.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "support/Fixtures.h"
 #include "DesktopFixture.h"
@@ -127,22 +125,12 @@ protected:
 };
 
 // The real frame loop on the window, so the GUI pass records exactly what a game frame would.
-class DesktopBackendGuiPassTest : public DesktopBackendTest {
+class DesktopBackendGuiPassTest : public DesktopEngineTest {
 protected:
     void SetUp() override {
-        DesktopBackendTest::SetUp();
+        DesktopEngineTest::SetUp();
         if (IsSkipped()) return;
-        Engine::Reset();
-        Engine::SetBackend(backend_.get());
         drawing_ = Scene::CreateObject("CameraFade")->AddComponent<GuiPassDrawing>();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        Engine::SetBackend(nullptr);
-    }
-
-    static void Frames(int count) {
-        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
     }
 
     GuiPassDrawing* drawing_ = nullptr;
@@ -151,17 +139,15 @@ protected:
 TEST_F(DesktopBackendGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsColourChanges) {
     drawing_->fade->SetPixel(0, 0, {1, 0, 0, 1});
     drawing_->fade->Apply();
-    Frames(2);
+    Image image = Frames(2);
     const unsigned char red[4] = {255, 0, 0, 255};
-    Image image = Screenshot();
     ASSERT_EQ(image.width, 1280);
     EXPECT_EQ(PixelsOtherThan(image, red).count, 0) << "edges, corners and the corner label are all under the fade";
 
     drawing_->fade->SetPixel(0, 0, {0, 0, 1, 1});
     drawing_->fade->Apply();
-    Frames(1);
     const unsigned char blue[4] = {0, 0, 255, 255};
-    image = Screenshot();
+    image = Frames(1);
     EXPECT_EQ(PixelsOtherThan(image, blue).count, 0) << "a changed texture is uploaded again";
 
     // Another texture in the same place, at the same revision as the one it replaces.
@@ -169,22 +155,19 @@ TEST_F(DesktopBackendGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsCo
     drawing_->fade->SetPixel(0, 0, {0, 1, 0, 1});
     drawing_->fade->Apply();
     drawing_->fade->Apply();
-    Frames(1);
     const unsigned char green[4] = {0, 255, 0, 255};
-    image = Screenshot();
+    image = Frames(1);
     EXPECT_EQ(PixelsOtherThan(image, green).count, 0) << "a new texture at a reused address shows its own pixels";
 
     drawing_->showFade = false;
-    Frames(1);
-    image = Screenshot();
+    image = Frames(1);
     EXPECT_GT(PixelsOtherThan(image, green).count, image.width * image.height / 2) << "the fade is gone";
 }
 
 TEST_F(DesktopBackendGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
     drawing_->showFade = false;
     drawing_->showPanel = true;
-    Frames(2);
-    const Image image = Screenshot();
+    const Image image = Frames(2);
     ASSERT_EQ(image.width, 1280);
     const unsigned char* background = image.At(image.width - 1, image.height - 1);
 

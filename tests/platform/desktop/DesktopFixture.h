@@ -9,6 +9,8 @@
 #include <memory>
 #include <string>
 
+#include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "support/Fixtures.h"
 
@@ -91,5 +93,26 @@ protected:
     std::unique_ptr<Backend> backend_;
 };
 
+// The real frame loop drawing on that window, from a fresh engine.
+class DesktopEngineTest : public DesktopBackendTest {
+protected:
+    void SetUp() override {
+        DesktopBackendTest::SetUp();
+        if (IsSkipped()) return;
+        Engine::Reset();
+        Engine::SetBackend(backend_.get());
+    }
+    void TearDown() override {
+        if (IsSkipped()) return;
+        Engine::Reset();
+        Engine::SetBackend(nullptr);
+    }
+
+    // Runs `count` frames of the virtual clock and reads the last one back.
+    Image Frames(int count) {
+        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
+        return Screenshot();
+    }
+};
 
 }  // namespace arvex::platform::desktop

@@ -2,11 +2,9 @@
 
 #include "DesktopFixture.h"
 #include "platform/AssetPaths.h"
-#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/animation/AnimationAssets.h"
 #include "platform/animation/Model.h"
 #include "platform/render/Camera.h"
@@ -19,13 +17,11 @@ namespace {
 
 // The real frame loop on the window: a camera at z = -4 looking down +z at a height of 1 m, and a
 // light from above and behind it.
-class DesktopBackendSceneTest : public DesktopBackendTest {
+class DesktopBackendSceneTest : public DesktopEngineTest {
 protected:
     void SetUp() override {
-        DesktopBackendTest::SetUp();
+        DesktopEngineTest::SetUp();
         if (IsSkipped()) return;
-        Engine::Reset();
-        Engine::SetBackend(backend_.get());
         previousRoot_ = AssetPaths::Root();
         AssetPaths::SetRoot(test::SourceDir() / "assets");
         SceneObject* camera = Scene::CreateObject("Camera");
@@ -38,15 +34,9 @@ protected:
     }
     void TearDown() override {
         if (IsSkipped()) return;
-        Engine::Reset();
-        Engine::SetBackend(nullptr);
+        DesktopEngineTest::TearDown();
         AnimationAssets::Clear();
         AssetPaths::SetRoot(previousRoot_);
-    }
-
-    Image Frames(int count) {
-        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
-        return Screenshot();
     }
 
     static bool IsClearColour(const unsigned char* pixel) { return pixel[0] == 18 && pixel[1] == 20 && pixel[2] == 28; }

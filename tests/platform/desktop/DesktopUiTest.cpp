@@ -3,9 +3,7 @@
 #include <memory>
 
 #include "DesktopFixture.h"
-#include "platform/Engine.h"
 #include "platform/Scene.h"
-#include "platform/Time.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RawImage.h"
@@ -18,22 +16,14 @@ namespace arvex::platform::desktop {
 namespace {
 
 // A canvas on the 1280 x 720 window, drawn by the real frame loop.
-class DesktopBackendUiTest : public DesktopBackendTest {
+class DesktopBackendUiTest : public DesktopEngineTest {
 protected:
     void SetUp() override {
-        DesktopBackendTest::SetUp();
+        DesktopEngineTest::SetUp();
         if (IsSkipped()) return;
-        Engine::Reset();
-        Engine::SetBackend(backend_.get());
         canvas_ = Scene::CreateObject("Canvas");
         canvas_->AddComponent<Canvas>();
     }
-    void TearDown() override {
-        if (IsSkipped()) return;
-        Engine::Reset();
-        Engine::SetBackend(nullptr);
-    }
-
     // A widget centred on the canvas at `position` (canvas pixels from the centre, y up).
     template <class T>
     T* Widget(glm::vec2 position, glm::vec2 size) {
@@ -42,11 +32,6 @@ protected:
         rect->SetAnchoredPosition(position);
         rect->SetSizeDelta(size);
         return object->AddComponent<T>();
-    }
-
-    Image Frames(int count) {
-        for (int i = 0; i < count; ++i) Engine::RunFrame(Time::fixedDeltaTime());
-        return Screenshot();
     }
 
     // Pixels close to `rgb` inside [x0, x1) x [y0, y1) (screenshot rows from the top).
