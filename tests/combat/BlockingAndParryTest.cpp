@@ -182,6 +182,34 @@ TEST_F(Blocking, AParryStunsByItsShareOfTheBlockStun) {
     }
 }
 
+TEST_F(Blocking, BlocksAndParriesPushBackUnlessTheirOptionIgnoresIt) {
+    struct Case {
+        const char* what;
+        bool parry;
+        bool ignored;
+        float push;
+    } cases[] = {
+        {"a block", false, false, 4},
+        {"a block ignoring the push", false, true, 0},
+        {"a parry", true, false, 4},
+        {"a parry ignoring the push", true, true, 0},
+    };
+    for (const Case& c : cases) {
+        Block().ignoreAppliedForceBlock = !c.parry && c.ignored;
+        Block().ignoreAppliedForceParry = c.parry && c.ignored;
+        Hit hit = GuardedHit();
+        hit.pushForce = {4, 9};
+        hit.resetPreviousHorizontalPush = hit.resetPreviousVerticalPush = true;
+        if (c.parry)
+            p2->GetHitParry(hit, 0, {});
+        else
+            p2->GetHitBlocking(hit, 0, {});
+        // Away from player 1 on the left, and never upward.
+        EXPECT_FLOAT_EQ(p2->Physics()->horizontalSpeed(), c.push) << c.what;
+        EXPECT_FLOAT_EQ(p2->Physics()->verticalSpeed(), 0) << c.what;
+    }
+}
+
 class ParryHighlight : public CombatBout {
 protected:
     void SetUp() override { Fight("combat/hits/highlight.json"); }
