@@ -119,7 +119,7 @@ bool PlimPhysicsScript::IsGrounded() {
 
 void PlimPhysicsScript::Move(int forwardFlag, float axis) {
     PlimControlsScript* fighter = Fighter();
-    if (!fighter || freeze || isTakingOff || isLanding || !IsGrounded()) return;
+    if (!fighter || !IsGrounded() || freeze || isTakingOff || isLanding) return;
     moveDirection = axis;
     const bool forward = forwardFlag == 1;
     fighter->currentSubState = forward ? FighterSubState::MovingForward : FighterSubState::MovingBack;
