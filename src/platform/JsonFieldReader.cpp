@@ -82,32 +82,19 @@ void JsonFieldReader::VisitString(std::string_view name, std::string& value) {
     else WrongType(name, "a text");
 }
 
-void JsonFieldReader::VisitVec2(std::string_view name, glm::vec2& value) {
+template <glm::length_t N>
+void JsonFieldReader::VisitVector(std::string_view name, glm::vec<N, float>& value, std::string_view shape) {
     const json* authored = Lookup(name);
     if (!authored) return;
-    float n[4];
+    float n[N];
     std::size_t read = 0;
-    if (Numbers(*authored, 2, 2, n, read)) value = {n[0], n[1]};
-    else WrongType(name, "[x, y]");
+    if (!Numbers(*authored, N, N, n, read)) return WrongType(name, shape);
+    for (glm::length_t i = 0; i < N; ++i) value[i] = n[i];
 }
 
-void JsonFieldReader::VisitVec3(std::string_view name, glm::vec3& value) {
-    const json* authored = Lookup(name);
-    if (!authored) return;
-    float n[4];
-    std::size_t read = 0;
-    if (Numbers(*authored, 3, 3, n, read)) value = {n[0], n[1], n[2]};
-    else WrongType(name, "[x, y, z]");
-}
-
-void JsonFieldReader::VisitVec4(std::string_view name, glm::vec4& value) {
-    const json* authored = Lookup(name);
-    if (!authored) return;
-    float n[4];
-    std::size_t read = 0;
-    if (Numbers(*authored, 4, 4, n, read)) value = {n[0], n[1], n[2], n[3]};
-    else WrongType(name, "[x, y, z, w]");
-}
+void JsonFieldReader::VisitVec2(std::string_view name, glm::vec2& value) { VisitVector(name, value, "[x, y]"); }
+void JsonFieldReader::VisitVec3(std::string_view name, glm::vec3& value) { VisitVector(name, value, "[x, y, z]"); }
+void JsonFieldReader::VisitVec4(std::string_view name, glm::vec4& value) { VisitVector(name, value, "[x, y, z, w]"); }
 
 void JsonFieldReader::VisitQuat(std::string_view name, glm::quat& value) {
     const json* authored = Lookup(name);

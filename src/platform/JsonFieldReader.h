@@ -49,6 +49,9 @@ private:
     // Reads an array of minCount to maxCount numbers into `out`; false when the value is not one.
     bool Numbers(const nlohmann::ordered_json& value, std::size_t minCount, std::size_t maxCount, float* out,
                  std::size_t& read) const;
+    // A vector field authored as exactly its N numbers; `shape` names that form in the error.
+    template <glm::length_t N>
+    void VisitVector(std::string_view name, glm::vec<N, float>& value, std::string_view shape);
 
     const nlohmann::ordered_json& fields_;
     std::string file_;
