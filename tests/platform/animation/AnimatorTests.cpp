@@ -5,6 +5,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "../ScopedAssetRoot.h"
 #include "platform/AssetPaths.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -52,17 +53,8 @@ std::shared_ptr<AnimatorOverrideController> Override(std::string_view controller
 
 class AnimatorScene : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        previousRoot_ = AssetPaths::Root();
-        AssetPaths::SetRoot(test::SharedDir() / "gltf-samples");
-        AnimationAssets::Clear();
-    }
-    void TearDown() override {
-        Engine::Reset();
-        AnimationAssets::Clear();
-        AssetPaths::SetRoot(previousRoot_);
-    }
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
 
     // figure > hips; figure > leftArm > leftHand; figure > rightArm > rightHand, symmetric about x = 0.
     SceneObject* Figure() {
@@ -80,7 +72,7 @@ protected:
     }
 
 private:
-    std::filesystem::path previousRoot_;
+    test::ScopedAssetRoot assetRoot_{test::SharedDir() / "gltf-samples"};
 };
 
 TEST_F(AnimatorScene, ModelsBecomeObjectTreesWithBindableSkins) {

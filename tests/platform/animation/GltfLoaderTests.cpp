@@ -3,7 +3,7 @@
 
 #include <fstream>
 
-#include "platform/AssetPaths.h"
+#include "../ScopedAssetRoot.h"
 #include "platform/Log.h"
 #include "platform/animation/AnimationAssets.h"
 #include "support/Fixtures.h"
@@ -48,17 +48,13 @@ TEST(GltfLoader, MalformedFilesAreRefusedWithTheirName) {
              "meshes": [{"primitives": [{"attributes": {"POSITION": 0, "JOINTS_0": 1}}]}])")},
     };
     const auto root = test::ScratchDir();
-    const auto previousRoot = AssetPaths::Root();
-    AssetPaths::SetRoot(root);
-    AnimationAssets::Clear();
+    const test::ScopedAssetRoot assetRoot(root);
     for (const Case& c : cases) {
         std::ofstream(root / c.name) << c.text;
         Log::Capture log;
         EXPECT_FALSE(AnimationAssets::LoadModel(c.name)) << c.name;
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.name)) << c.name;
     }
-    AnimationAssets::Clear();
-    AssetPaths::SetRoot(previousRoot);
 }
 
 }  // namespace
@@ -80,15 +76,11 @@ TEST(GltfLoader, BuffersAreReadOnlyFromInsideTheAssetRoot) {
     std::ofstream(root / "inside.gltf") << model("inside.bin");
     std::ofstream(root / "escape.gltf") << model("../outside.bin");
 
-    const auto previousRoot = AssetPaths::Root();
-    AssetPaths::SetRoot(root);
-    AnimationAssets::Clear();
+    const test::ScopedAssetRoot assetRoot(root);
     Log::Capture log;
     EXPECT_TRUE(AnimationAssets::LoadModel("inside.gltf"));
     EXPECT_FALSE(AnimationAssets::LoadModel("escape.gltf"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "escape.gltf"));
-    AnimationAssets::Clear();
-    AssetPaths::SetRoot(previousRoot);
 }
 
 }  // namespace

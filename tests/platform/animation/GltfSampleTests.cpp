@@ -3,7 +3,7 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "platform/AssetPaths.h"
+#include "../ScopedAssetRoot.h"
 #include "platform/Log.h"
 #include "platform/animation/AnimationAssets.h"
 #include "support/Fixtures.h"
@@ -13,16 +13,6 @@ namespace {
 
 class GltfSamples : public ::testing::Test {
 protected:
-    void SetUp() override {
-        previousRoot_ = AssetPaths::Root();
-        AssetPaths::SetRoot(test::SharedDir() / "gltf-samples");
-        AnimationAssets::Clear();
-    }
-    void TearDown() override {
-        AnimationAssets::Clear();
-        AssetPaths::SetRoot(previousRoot_);
-    }
-
     // Every node is reached exactly once walking down from the scene's roots.
     static size_t WalkedNodes(const ModelAsset& model) {
         std::vector<int> seen(model.nodes.size(), 0);
@@ -37,7 +27,7 @@ protected:
     }
 
 private:
-    std::filesystem::path previousRoot_;
+    test::ScopedAssetRoot assetRoot_{test::SharedDir() / "gltf-samples"};
 };
 
 TEST_F(GltfSamples, RiggedFigureLoadsItsSkeletonSkinMeshAndUnnamedClip) {

@@ -1,11 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
+#include "../ScopedAssetRoot.h"
 #include "DesktopFixture.h"
-#include "platform/AssetPaths.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/Scene.h"
-#include "platform/animation/AnimationAssets.h"
 #include "platform/animation/Model.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Light.h"
@@ -22,8 +23,7 @@ protected:
     void SetUp() override {
         DesktopEngineTest::SetUp();
         if (IsSkipped()) return;
-        previousRoot_ = AssetPaths::Root();
-        AssetPaths::SetRoot(test::SourceDir() / "assets");
+        assetRoot_.emplace(test::SourceDir() / "assets");
         SceneObject* camera = Scene::CreateObject("Camera");
         camera->transform().SetPosition({0, 1, -4});
         camera->AddComponent<Camera>()->fieldOfView = 60;
@@ -35,8 +35,7 @@ protected:
     void TearDown() override {
         if (IsSkipped()) return;
         DesktopEngineTest::TearDown();
-        AnimationAssets::Clear();
-        AssetPaths::SetRoot(previousRoot_);
+        assetRoot_.reset();
     }
 
     static bool IsClearColour(const unsigned char* pixel) { return pixel[0] == 18 && pixel[1] == 20 && pixel[2] == 28; }
@@ -50,7 +49,7 @@ protected:
     }
 
 private:
-    std::filesystem::path previousRoot_;
+    std::optional<test::ScopedAssetRoot> assetRoot_;
 };
 
 TEST_F(DesktopBackendSceneTest, TheMannequinStandsInTheMiddleInItsMaterialsColourBesideALitBox) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "../ScopedAssetRoot.h"
 #include "platform/AssetPaths.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
@@ -19,16 +20,8 @@ namespace {
 
 class RendererTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        Engine::Reset();
-        previousRoot_ = AssetPaths::Root();
-        AssetPaths::SetRoot(test::SourceDir() / "assets");
-    }
-    void TearDown() override {
-        Engine::Reset();
-        AnimationAssets::Clear();
-        AssetPaths::SetRoot(previousRoot_);
-    }
+    void SetUp() override { Engine::Reset(); }
+    void TearDown() override { Engine::Reset(); }
 
     static SkinnedMesh* MannequinMesh(SceneObject* model) {
         auto meshes = model->GetComponentsInChildren<SkinnedMesh>();
@@ -36,7 +29,7 @@ protected:
     }
 
 private:
-    std::filesystem::path previousRoot_;
+    test::ScopedAssetRoot assetRoot_{test::SourceDir() / "assets"};
 };
 
 void ExpectNear(const glm::vec3& actual, const glm::vec3& expected, float tolerance, const char* what) {
