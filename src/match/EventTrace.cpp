@@ -5,7 +5,9 @@
 #include <cstdio>
 
 #include "content/MoveRecords.h"
+#include "platform/Template.h"
 #include "screens/PlimArvexScreen.h"
+#include "screens/ScreenTypes.h"
 
 namespace arvex {
 namespace {
@@ -58,9 +60,12 @@ std::string Screen(const PlimArvexScreen* screen) {
     return NameOf(screen, [](const PlimArvexScreen& s) { return std::string(s.ClassName()); });
 }
 
-// A template names the screen it will make.
+// A template is named by the class of the screen it will make, read from its root.
 std::string Screen(const ScreenTemplate* screen) {
-    return screen == nullptr || screen->empty() ? "null" : Quoted(screen->name());
+    if (screen == nullptr || screen->empty()) return "null";
+    for (const std::string& className : platform::Templates::RootComponentClasses(screen->name()))
+        if (IsScreenClass(className)) return Quoted(className);
+    return "null";
 }
 }  // namespace
 

@@ -189,6 +189,15 @@ std::shared_ptr<const Template> Load(std::string_view templateName) {
     return loaded;
 }
 
+std::vector<std::string> RootComponentClasses(std::string_view templateName) {
+    std::vector<std::string> classes;
+    const auto loaded = Load(templateName);
+    if (!loaded) return classes;
+    if (auto components = loaded->root.find("components"); components != loaded->root.end())
+        for (const json& component : *components) classes.push_back(component.value("class", ""));
+    return classes;
+}
+
 void ClearCache() { Cache().clear(); }
 
 std::string_view Instantiating() {

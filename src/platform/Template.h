@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace arvex::platform {
 
@@ -24,6 +25,8 @@ namespace Templates {
 // is missing, malformed or names an unknown class.
 std::shared_ptr<const Template> Load(std::string_view templateName);
 void ClearCache();
+// The classes of the root object's components, in file order; empty when the template is missing.
+std::vector<std::string> RootComponentClasses(std::string_view templateName);
 // The file whose instance is being built and woken (the innermost one when an Awake instantiates
 // another); empty otherwise. Components that resolve names in Awake report problems against it.
 std::string_view Instantiating();

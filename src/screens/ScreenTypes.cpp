@@ -1,5 +1,8 @@
 #include "screens/ScreenTypes.h"
 
+#include <set>
+#include <string>
+
 #include "platform/TypeRegistry.h"
 #include "screens/PlimBattleGUI.h"
 #include "screens/PlimDefaultArvexScreen.h"
@@ -10,21 +13,34 @@
 #include "screens/PlimDefaultVersusModeScreen.h"
 
 namespace arvex {
+namespace {
+std::set<std::string, std::less<>>& ScreenClasses() {
+    static std::set<std::string, std::less<>> names;
+    return names;
+}
+
+template <class T>
+void RegisterScreen(std::string name) {
+    ScreenClasses().insert(name);
+    platform::TypeRegistry::Register<T>(std::move(name));
+}
+}  // namespace
 
 void RegisterScreenTypes() {
-    using platform::TypeRegistry;
-    TypeRegistry::Register<PlimArvexScreen>("PlimArvexScreen");
-    TypeRegistry::Register<PlimDefaultArvexScreen>("PlimDefaultArvexScreen");
-    TypeRegistry::Register<PlimBattleGUI>("PlimBattleGUI");
-    TypeRegistry::Register<PlimDefaultBattleGUI>("PlimDefaultBattleGUI");
-    TypeRegistry::Register<PlimPauseScreen>("PlimPauseScreen");
-    TypeRegistry::Register<PlimDefaultPauseScreen>("PlimDefaultPauseScreen");
-    TypeRegistry::Register<PlimVersusModeScreen>("PlimVersusModeScreen");
-    TypeRegistry::Register<PlimDefaultVersusModeScreen>("PlimDefaultVersusModeScreen");
-    TypeRegistry::Register<PlimLoadingBattleScreen>("PlimLoadingBattleScreen");
-    TypeRegistry::Register<PlimDefaultLoadingBattleScreen>("PlimDefaultLoadingBattleScreen");
-    TypeRegistry::Register<PlimVersusModeAfterBattleScreen>("PlimVersusModeAfterBattleScreen");
-    TypeRegistry::Register<PlimDefaultVersusModeAfterBattleScreen>("PlimDefaultVersusModeAfterBattleScreen");
+    RegisterScreen<PlimArvexScreen>("PlimArvexScreen");
+    RegisterScreen<PlimDefaultArvexScreen>("PlimDefaultArvexScreen");
+    RegisterScreen<PlimBattleGUI>("PlimBattleGUI");
+    RegisterScreen<PlimDefaultBattleGUI>("PlimDefaultBattleGUI");
+    RegisterScreen<PlimPauseScreen>("PlimPauseScreen");
+    RegisterScreen<PlimDefaultPauseScreen>("PlimDefaultPauseScreen");
+    RegisterScreen<PlimVersusModeScreen>("PlimVersusModeScreen");
+    RegisterScreen<PlimDefaultVersusModeScreen>("PlimDefaultVersusModeScreen");
+    RegisterScreen<PlimLoadingBattleScreen>("PlimLoadingBattleScreen");
+    RegisterScreen<PlimDefaultLoadingBattleScreen>("PlimDefaultLoadingBattleScreen");
+    RegisterScreen<PlimVersusModeAfterBattleScreen>("PlimVersusModeAfterBattleScreen");
+    RegisterScreen<PlimDefaultVersusModeAfterBattleScreen>("PlimDefaultVersusModeAfterBattleScreen");
 }
+
+bool IsScreenClass(std::string_view className) { return ScreenClasses().contains(className); }
 
 }  // namespace arvex
