@@ -3,7 +3,7 @@
 #include <array>
 
 #include "EngineFixture.h"
-#include "platform/AssetPaths.h"
+#include "ScopedAssetRoot.h"
 #include "platform/AssetTypes.h"
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
@@ -77,13 +77,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         platform::TypeRegistry::Register<TestMover>("TestMover");
-        platform::AssetPaths::SetRoot(FixturesDir() / "platform");
         TestMover::AwakeOrder().clear();
     }
-    void TearDown() override {
-        platform::AssetPaths::SetRoot("assets");
-        EngineTest::TearDown();
-    }
+
+    ScopedAssetRoot assetRoot_{FixturesDir() / "platform"};
 };
 
 TEST_F(TemplateTest, EachInstanceIsAFreshTreeWithItsOwnReferences) {

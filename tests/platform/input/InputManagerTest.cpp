@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/AssetPaths.h"
+#include "../ScopedAssetRoot.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -157,7 +157,7 @@ TEST_F(InputManagerTest, UnknownNamesReadNothingAndWarnOncePerName) {
 }
 
 TEST_F(InputManagerTest, TheAssetIsReadFromTheAssetRootWithItsFaultsNamed) {
-    platform::AssetPaths::SetRoot(FixturesDir());
+    const ScopedAssetRoot assetRoot(FixturesDir());
     EXPECT_FALSE(Input::Load("platform/input/missing.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "input asset 'platform/input/missing.json' is missing"));
 

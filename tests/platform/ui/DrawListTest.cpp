@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "../ScopedAssetRoot.h"
 #include "UiFixture.h"
-#include "platform/AssetPaths.h"
 #include "platform/Log.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasGroup.h"
@@ -20,14 +20,7 @@ using platform::UiDrawItem;
 
 class DrawListTest : public UiTest {
 protected:
-    void SetUp() override {
-        UiTest::SetUp();
-        platform::AssetPaths::SetRoot(FixturesDir() / "platform" / "ui");
-    }
-    void TearDown() override {
-        platform::AssetPaths::SetRoot("assets");
-        UiTest::TearDown();
-    }
+    ScopedAssetRoot assetRoot_{FixturesDir() / "platform" / "ui"};
 };
 
 TEST_F(DrawListTest, WidgetsAreListedBackToFrontWithTheLookOfEverythingAboveThem) {

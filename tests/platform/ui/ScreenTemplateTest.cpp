@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "../ScopedAssetRoot.h"
 #include "UiFixture.h"
-#include "platform/AssetPaths.h"
 #include "platform/Log.h"
 #include "platform/TypeRegistry.h"
 #include "platform/ui/Button.h"
@@ -61,16 +61,13 @@ protected:
     void SetUp() override {
         UiTest::SetUp();
         platform::TypeRegistry::Register<TestMenuScreen>("TestMenuScreen");
-        platform::AssetPaths::SetRoot(FixturesDir() / "platform" / "ui");
-    }
-    void TearDown() override {
-        platform::AssetPaths::SetRoot("assets");
-        UiTest::TearDown();
     }
     template <class T>
     static T* On(SceneObject* screen, const char* child) {
         return screen->transform().Find(child)->gameObject()->GetComponent<T>();
     }
+
+    ScopedAssetRoot assetRoot_{FixturesDir() / "platform" / "ui"};
 };
 
 TEST_F(ScreenTemplateTest, WidgetEventsCallTheScreensOperationsByName) {
