@@ -66,6 +66,18 @@ protected:
 
     ScriptedInput& player1() { return game.Script(1); }
 
+    // The moves of the hits since the walk-in, in order.
+    std::vector<std::string> StruckBy() const {
+        std::vector<std::string> moves;
+        const std::string key = "\"move\":\"";
+        for (const std::string& line : game.events()) {
+            if (line.find("\"event\":\"OnHit\"") == std::string::npos) continue;
+            const auto from = line.find(key) + key.size();
+            moves.push_back(line.substr(from, line.find('"', from) - from));
+        }
+        return moves;
+    }
+
     void ExpectQuietLog() {
         for (const auto& entry : game.log().Entries())
             if (entry.level != platform::LogLevel::Info) ADD_FAILURE() << entry.text;
@@ -99,13 +111,33 @@ TEST_F(SampleGameBattle, TheUppercutLaunchesIntoTheJuggleKick) {
     player1().Release(vertical);
     Press(CommandInput::Button6, 40);
 
-    std::vector<std::string> struck;
-    for (const std::string& line : game.events())
-        if (line.find("\"event\":\"OnHit\"") != std::string::npos)
-            struck.push_back(line.substr(line.find("\"move\":")));
-    ASSERT_EQ(struck.size(), 2u);
-    EXPECT_EQ(struck[0].rfind("\"move\":\"uppercut\"", 0), 0u) << struck[0];
-    EXPECT_EQ(struck[1].rfind("\"move\":\"juggleKick\"", 0), 0u) << struck[1];
+    EXPECT_EQ(StruckBy(), (std::vector<std::string>{"uppercut", "juggleKick"}));
+    ExpectQuietLog();
+}
+
+// Light, medium and heavy punch, each pressed inside the cancel window the one before opens on contact.
+TEST_F(SampleGameBattle, TheChainComboLandsEveryLink) {
+    WalkIn();
+    Press(CommandInput::Button1, 8);
+    Press(CommandInput::Button2, 14);
+    Press(CommandInput::Button3, 60);
+    EXPECT_EQ(StruckBy(), (std::vector<std::string>{"jab", "straight", "hook"}));
+    ExpectQuietLog();
+}
+
+// Light punch and light kick together grab; the grab connects into the toss.
+TEST_F(SampleGameBattle, TheThrowConnectsIntoTheToss) {
+    WalkIn();
+    const InputReferences& punch = Input(InputType::Button, CommandInput::Button1);
+    const InputReferences& kick = Input(InputType::Button, CommandInput::Button4);
+    player1().Hold(punch, InputSample(true));
+    player1().Hold(kick, InputSample(true));
+    game.RunFrames(1);
+    player1().Release(punch);
+    player1().Release(kick);
+    game.RunFrames(120);
+    EXPECT_EQ(StruckBy(), (std::vector<std::string>{"throwHit"}));
+    EXPECT_EQ(Count(game.events(), "OnLifePointsChange"), 1);
     ExpectQuietLog();
 }
 
