@@ -45,6 +45,13 @@ protected:
         return count;
     }
 
+    static std::shared_ptr<Texture> SolidTexture(int width, int height, Color color) {
+        auto texture = std::make_shared<Texture>(width, height);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) texture->SetPixel(x, y, color);
+        return texture;
+    }
+
     SceneObject* canvas_ = nullptr;
 };
 
@@ -56,20 +63,14 @@ TEST_F(DesktopBackendUiTest, FilledImagesCoverTheirShareOfTheRectangle) {
     bar->fillMethod = platform::Image::FillMethod::Horizontal;
     bar->SetFillAmount(0.5f);
     // Right of centre: a green sprite, half a turn of a radial fill, 200 x 200 px.
-    auto texture = std::make_shared<Texture>(4, 4);
-    for (int y = 0; y < 4; ++y)
-        for (int x = 0; x < 4; ++x) texture->SetPixel(x, y, {0, 1, 0, 1});
     auto* dial = Widget<platform::Image>({300, 0}, {200, 200});
-    dial->sprite = Sprite::Create(texture);
+    dial->sprite = Sprite::Create(SolidTexture(4, 4, {0, 1, 0, 1}));
     dial->type = platform::Image::Type::Filled;
     dial->fillMethod = platform::Image::FillMethod::Radial360;
     dial->SetFillAmount(0.5f);
 
     // Above the centre: a raw blue picture stretched over 100 x 100 px.
-    auto picture = std::make_shared<Texture>(2, 2);
-    for (int y = 0; y < 2; ++y)
-        for (int x = 0; x < 2; ++x) picture->SetPixel(x, y, {0, 0, 1, 1});
-    Widget<RawImage>({0, 200}, {100, 100})->texture = picture;
+    Widget<RawImage>({0, 200}, {100, 100})->texture = SolidTexture(2, 2, {0, 0, 1, 1});
 
     const Image image = Frames(2);
     ASSERT_EQ(image.width, 1280);
