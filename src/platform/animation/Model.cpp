@@ -17,7 +17,10 @@ Transform* FindInSubtree(Transform& at, std::string_view name) {
 
 }  // namespace
 
-void Model::VisitFields(FieldVisitor& visitor) { visitor.Field("model", model); }
+void Model::VisitFields(FieldVisitor& visitor) {
+    visitor.Field("model", model);
+    visitor.Field("tint", tint);
+}
 
 void Model::Awake() {
     if (!model.empty()) Load(model);
@@ -55,6 +58,9 @@ bool Model::Load(std::string_view assetName) {
             for (int joint : asset_->skins[source.skin].joints) mesh->joints.emplace_back(built[joint]);
         if (const MeshData* data = mesh->meshData()) {
             mesh->UseMeshColors(*data);
+            for (Material& material : mesh->materials)
+                material.color = {material.color.r * tint.r, material.color.g * tint.g, material.color.b * tint.b,
+                                  material.color.a * tint.a};
             if (source.skin >= 0) mesh->skinBounds = SkinBounds(*data, asset_->skins[source.skin]);
         }
     }

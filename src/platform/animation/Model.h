@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/Color.h"
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/Transform.h"
@@ -20,6 +21,8 @@ namespace arvex::platform {
 class Model : public Component {
 public:
     std::string model;  // asset name of the glTF file
+    // Multiplies the file's material colours, so one model file can dress several characters.
+    Color tint = Color::White();
 
     // Builds the node tree under this object (once); false, with the loader's error logged,
     // when the file cannot be had.

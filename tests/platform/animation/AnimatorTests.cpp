@@ -108,7 +108,7 @@ TEST_F(AnimatorScene, TemplatesBuildModelsAndAnimatorsByClassName) {
     const auto root = test::ScratchDir();
     std::filesystem::copy_file(test::SharedDir() / "gltf-samples" / "SimpleSkin.gltf", root / "SimpleSkin.gltf");
     std::ofstream(root / "fighter.json") << R"({"name": "Kaito", "components": [
-        {"class": "Model", "fields": {"model": "SimpleSkin.gltf"}},
+        {"class": "Model", "fields": {"model": "SimpleSkin.gltf", "tint": [0.5, 0.25, 1, 1]}},
         {"class": "Animator", "fields": {"speed": 2, "applyRootMotion": true}}]})";
     AssetPaths::SetRoot(root);
 
@@ -121,6 +121,12 @@ TEST_F(AnimatorScene, TemplatesBuildModelsAndAnimatorsByClassName) {
     ASSERT_TRUE(animator);
     EXPECT_FLOAT_EQ(animator->speed, 2.0f);
     EXPECT_TRUE(animator->applyRootMotion);
+    // The tint multiplies the file's colour (white here), so one model file dresses several fighters.
+    auto* mesh = fighter->GetComponentInChildren<SkinnedMesh>();
+    ASSERT_TRUE(mesh);
+    EXPECT_FLOAT_EQ(mesh->material().color.r, 0.5f);
+    EXPECT_FLOAT_EQ(mesh->material().color.g, 0.25f);
+    EXPECT_FLOAT_EQ(mesh->material().color.b, 1.0f);
 }
 
 TEST_F(AnimatorScene, FindTransformTriesExporterPrefixesFirst) {
