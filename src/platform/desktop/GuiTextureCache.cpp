@@ -3,6 +3,7 @@
 #include <epoxy/gl.h>
 
 #include "platform/Texture.h"
+#include "platform/desktop/FrameUseCache.h"
 
 namespace arvex::platform::desktop {
 
@@ -39,15 +40,7 @@ unsigned GuiTextureCache::Use(const Texture& texture) {
 }
 
 void GuiTextureCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-        } else {
-            glDeleteTextures(1, &it->second.name);
-            it = entries_.erase(it);
-        }
-    }
+    FreeEntriesUnusedThisFrame(entries_, [](Entry& entry) { glDeleteTextures(1, &entry.name); });
 }
 
 void GuiTextureCache::Release() {

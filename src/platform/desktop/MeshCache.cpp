@@ -6,6 +6,7 @@
 
 #include "platform/Log.h"
 #include "platform/animation/ModelAsset.h"
+#include "platform/desktop/FrameUseCache.h"
 
 namespace arvex::platform::desktop {
 namespace {
@@ -96,17 +97,7 @@ void MeshCache::Free(Entry& entry) {
     entry.buffers.clear();
 }
 
-void MeshCache::EndFrame() {
-    for (auto it = entries_.begin(); it != entries_.end();) {
-        if (it->second.used) {
-            it->second.used = false;
-            ++it;
-        } else {
-            Free(it->second);
-            it = entries_.erase(it);
-        }
-    }
-}
+void MeshCache::EndFrame() { FreeEntriesUnusedThisFrame(entries_, Free); }
 
 void MeshCache::Release() {
     for (auto& [mesh, entry] : entries_) Free(entry);
