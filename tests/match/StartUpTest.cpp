@@ -24,15 +24,18 @@ namespace {
 
 using platform::LogLevel;
 
-TEST(StartUpTest, TheSampleGameBootsHeadlessAndIdlesInItsLoop) {
+TEST(StartUpTest, TheSampleGameBootsHeadlessStraightIntoABattleAgainstTheCpu) {
     GameHarness harness(SourceDir() / "assets");
     harness.Boot("config/global.json");
     harness.RunFrames(120);
 
-    // The sample game has no intro or menus yet: start-up falls back to the missing main menu.
+    // The sample game has no intro or menus yet, so it starts at once: player 1 against the CPU.
     EXPECT_EQ(harness.log().Count(LogLevel::Warning), 0);
-    EXPECT_EQ(harness.log().Count(LogLevel::Error), 1);
-    EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "Main Menu Screen not found!"));
+    EXPECT_EQ(harness.log().Count(LogLevel::Error), 0);
+    EXPECT_NE(platform::Scene::Find("Player1"), nullptr);
+    EXPECT_NE(platform::Scene::Find("Player2"), nullptr);
+    EXPECT_FALSE(PlimArvex::GetCPU(1));
+    EXPECT_TRUE(PlimArvex::GetCPU(2));
     EXPECT_EQ(PlimArvex::currentNetworkFrame, 120);
     EXPECT_EQ(platform::Time::fixedDeltaTime(), 1.0f / PlimArvex::config->fps);
     EXPECT_EQ(platform::Time::timeScale(), PlimArvex::config->gameSpeed);
