@@ -31,6 +31,14 @@ public:
     void Fill(std::shared_ptr<T> asset) const {
         if (slot_) slot_->asset = std::move(asset);
     }
+    // The asset, loaded by name through `load` the first time it is asked for; null when nothing
+    // is authored or the load failed. The owning service passes its own loader.
+    template <class Load>
+    std::shared_ptr<T> Resolve(Load&& load) const {
+        if (empty()) return nullptr;
+        if (!get()) Fill(load(name()));
+        return shared();
+    }
 
     friend bool operator==(const AssetHandle& a, const AssetHandle& b) { return a.name() == b.name(); }
 

@@ -25,13 +25,6 @@ std::map<std::string, std::shared_ptr<Avatar>, std::less<>>& Avatars() {
 // A fresh engine reads its files again (tests switch asset roots between runs).
 [[maybe_unused]] const bool joinedEngineReset = (Engine::AddResetHook([] { Clear(); }), true);
 
-template <class T, class Load>
-bool FillHandle(const AssetHandle<T>& handle, Load load) {
-    if (handle.empty()) return false;
-    if (!handle.get()) handle.Fill(load(handle.name()));
-    return handle.get() != nullptr;
-}
-
 }  // namespace
 
 std::shared_ptr<const ModelAsset> LoadModel(std::string_view assetName) {
@@ -74,8 +67,8 @@ std::shared_ptr<Avatar> LoadAvatar(std::string_view assetName) {
     return avatar;
 }
 
-bool Fill(const AssetHandle<AnimationClip>& handle) { return FillHandle(handle, LoadClip); }
-bool Fill(const AssetHandle<Avatar>& handle) { return FillHandle(handle, LoadAvatar); }
+bool Fill(const AssetHandle<AnimationClip>& handle) { return handle.Resolve(LoadClip) != nullptr; }
+bool Fill(const AssetHandle<Avatar>& handle) { return handle.Resolve(LoadAvatar) != nullptr; }
 
 void Clear() {
     Avatars().clear();

@@ -34,9 +34,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& assetName) {
 }
 
 std::shared_ptr<AudioClip> AudioClip::Get(const AssetHandle<AudioClip>& handle) {
-    if (handle.empty()) return nullptr;
-    if (!handle.get()) handle.Fill(Load(handle.name()));
-    return handle.shared();
+    return handle.Resolve(Load);
 }
 
 void AudioClip::ClearCache() { Cache().clear(); }

@@ -39,13 +39,6 @@ bool IsPng(std::span<const std::uint8_t> b) {
 bool IsJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
 template <class T>
-bool FillFrom(const AssetHandle<T>& handle, std::shared_ptr<T> (*load)(std::string_view)) {
-    if (handle.empty()) return false;
-    if (!handle.get()) handle.Fill(load(handle.name()));
-    return handle.get() != nullptr;
-}
-
-template <class T>
 void AssetField(FieldVisitor& v, std::string_view field, std::shared_ptr<T>& asset, std::string current,
                 std::shared_ptr<T> (*load)(std::string_view)) {
     AssetHandle<T> handle(current);
@@ -106,9 +99,9 @@ std::string_view NameOf(const Texture* texture) {
     return {};
 }
 
-bool Fill(const AssetHandle<Texture>& handle) { return FillFrom(handle, LoadTexture); }
-bool Fill(const AssetHandle<Sprite>& handle) { return FillFrom(handle, LoadSprite); }
-bool Fill(const AssetHandle<Font>& handle) { return FillFrom(handle, LoadFont); }
+bool Fill(const AssetHandle<Texture>& handle) { return handle.Resolve(LoadTexture) != nullptr; }
+bool Fill(const AssetHandle<Sprite>& handle) { return handle.Resolve(LoadSprite) != nullptr; }
+bool Fill(const AssetHandle<Font>& handle) { return handle.Resolve(LoadFont) != nullptr; }
 
 void Clear() {
     Textures().clear();
