@@ -1,6 +1,7 @@
 #pragma once
 // Where a scene object sits: local position, rotation and scale under an optional parent, with
-// ordered children. World values are derived on demand, so a moved parent is seen at once.
+// ordered children. World values are cached and dropped down the subtree on any local change or
+// re-parenting, so a moved parent is still seen at once while repeated reads cost nothing.
 #include <cstddef>
 #include <string_view>
 #include <vector>
@@ -21,9 +22,9 @@ public:
     const glm::vec3& localPosition() const { return localPosition_; }
     const glm::quat& localRotation() const { return localRotation_; }
     const glm::vec3& localScale() const { return localScale_; }
-    void SetLocalPosition(const glm::vec3& p) { localPosition_ = p; }
+    void SetLocalPosition(const glm::vec3& p);
     void SetLocalRotation(const glm::quat& r);
-    void SetLocalScale(const glm::vec3& s) { localScale_ = s; }
+    void SetLocalScale(const glm::vec3& s);
     glm::vec3 localEulerAngles() const;
     void SetLocalEulerAngles(const glm::vec3& degrees);
 
@@ -68,6 +69,9 @@ private:
     friend class World;
     Transform(SceneObject* owner, std::shared_ptr<LifeToken> token);
     void Detach();
+    // Drops the cached world values of this transform and everything under it.
+    void InvalidateWorld();
+    void RefreshWorld() const;
 
     SceneObject* owner_;
     glm::vec3 localPosition_{0, 0, 0};
@@ -75,6 +79,13 @@ private:
     glm::vec3 localScale_{1, 1, 1};
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
+
+    // Derived from the parent's cache exactly as an uncached read would, so results are bit-identical.
+    // A dirty transform always has a dirty subtree, which lets invalidation stop at a dirty child.
+    mutable bool worldDirty_ = true;
+    mutable glm::mat4 worldMatrix_{1};
+    mutable glm::quat worldRotation_{1, 0, 0, 0};
+    mutable glm::vec3 worldScale_{1, 1, 1};
 };
 
 }  // namespace arvex::platform
