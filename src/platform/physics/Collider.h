@@ -1,6 +1,7 @@
 #pragma once
 // Colliders a ray can meet, each on its object's layer and placed by its object's transform.
 #include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -10,8 +11,14 @@ namespace arvex::platform {
 
 class Collider : public Component {
 public:
+    Collider();
+    ~Collider() override;
     // The distance along a unit ray to where it enters this collider, when it does.
     virtual std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const = 0;
+
+    // Every collider still in the world that is active and enabled, in creation order (the order
+    // the world keeps its components in). Kept here so a ray cast need not cast every component.
+    static std::vector<Collider*> Live();
 };
 
 // An infinite plane through the object's position, facing its up axis; hit from either side.

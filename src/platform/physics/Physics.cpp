@@ -5,7 +5,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "platform/Scene.h"
+#include "platform/SceneObject.h"
 #include "platform/physics/Collider.h"
 
 namespace arvex::platform {
@@ -59,7 +59,7 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
         if (distance && *distance <= maxDistance) hits.push_back({collider, origin + unit * *distance, *distance});
     };
     if (OnMask(LayerIndex("Ground"), layerMask)) keep(nullptr, FloorDistance(origin, unit));
-    for (Collider* collider : Scene::FindAll<Collider>())
+    for (Collider* collider : Collider::Live())
         if (OnMask(collider->gameObject()->layer, layerMask)) keep(collider, collider->Intersect(origin, unit));
     std::stable_sort(hits.begin(), hits.end(),
                      [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
