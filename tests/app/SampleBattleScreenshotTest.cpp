@@ -54,17 +54,17 @@ int CountIn(const Picture& picture, Box box, auto&& matches) {
     return count;
 }
 
-// The characters' colours (their alternative colours, which the sample battle shows them in).
+// The tints the fighters' model templates give the grey mannequin.
 struct FighterColour {
     const char* character;
     float r, g, b;
 };
-constexpr FighterColour kFighters[] = {{"Brann", 0.35f, 0.55f, 1.0f}, {"Vela", 1.0f, 0.45f, 0.35f}};
+constexpr FighterColour kFighters[] = {{"Brann", 1.0f, 0.42f, 0.28f}, {"Vela", 0.36f, 0.62f, 1.0f}};
 
 // Lighting scales a surface's channels together, so a lit pixel keeps its colour's channel ratios.
 bool HasHueOf(Rgb c, const FighterColour& colour) {
     constexpr int kDarkest = 90;          // below this shading, ratios are noise
-    constexpr float kTolerance = 0.12f;  // the crates' brown sits 0.18 from the red in green
+    constexpr float kTolerance = 0.12f;  // tight enough that the crates' brown is not taken for red
     const int high = std::max({c.r, c.g, c.b});
     if (high < kDarkest) return false;
     const float top = std::max({colour.r, colour.g, colour.b});
