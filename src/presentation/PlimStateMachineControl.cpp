@@ -5,12 +5,11 @@
 #include <cmath>
 
 #include "content/Enums.h"
-#include "platform/Gui.h"
-#include "platform/Screen.h"
-
 #include "platform/Engine.h"
+#include "platform/Gui.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
+#include "platform/Screen.h"
 #include "platform/Time.h"
 
 namespace arvex {
@@ -195,7 +194,7 @@ void PlimStateMachineControl::SetNormalizedSpeed(const Key& key, float factor) {
     if (!record) return;
     record->normalizedSpeed = factor;
     record->speed = record->originalSpeed * factor;
-    if (record == currentAnimationData) SetSpeed(record->originalSpeed * factor);
+    if (record == currentAnimationData) SetSpeed(record->speed);
 }
 
 float PlimStateMachineControl::GetSpeed() const {
