@@ -264,6 +264,7 @@ private:
 
     // Stun, facing and rounds (the physics area).
     void ReleaseStun();
+    void ClearStunAndCombo();
     void StepStandUpClip();
     PlimControlsScript* Opponent() const { return opControlsScript.get(); }
 

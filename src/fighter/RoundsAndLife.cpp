@@ -151,13 +151,7 @@ void PlimControlsScript::ResetData(bool resetLife) {
     }
     if (resetLife || rounds.resetLifePoints) myInfo->currentLifePoints = static_cast<float>(myInfo->lifePoints);
 
-    blockStunned = false;
-    stunTime = 0;
-    comboHits_ = 0;
-    comboDamage_ = 0;
-    comboHitDamage_ = 0;
-    airJuggleHits = 0;
-    CheckBlocking(false);
+    ClearStunAndCombo();
     isDead = false;
     if (myPhysicsScript) {
         myPhysicsScript->isTakingOff = false;

@@ -78,13 +78,8 @@ float PlimControlsScript::ApplyKnockdown(const SubKnockdownOptions& options) {
     return options.standUpTime + options.knockedOutTime;
 }
 
-void PlimControlsScript::ReleaseStun() {
-    if (currentSubState != FighterSubState::Stunned && !blockStunned) return;
-    if (!isBlocking && comboHits_ > 1) {
-        const LanguageOptions* language = config().selectedLanguage.get();
-        PlimArvex::FireAlert(language ? language->combo : std::string(), opInfo);
-    }
-    currentSubState = FighterSubState::Resting;
+// What a released stun and a new round both leave behind: no stun, no combo, no raised guard.
+void PlimControlsScript::ClearStunAndCombo() {
     blockStunned = false;
     stunTime = 0;
     comboHits_ = 0;
@@ -92,6 +87,16 @@ void PlimControlsScript::ReleaseStun() {
     comboHitDamage_ = 0;
     airJuggleHits = 0;
     CheckBlocking(false);
+}
+
+void PlimControlsScript::ReleaseStun() {
+    if (currentSubState != FighterSubState::Stunned && !blockStunned) return;
+    if (!isBlocking && comboHits_ > 1) {
+        const LanguageOptions* language = config().selectedLanguage.get();
+        PlimArvex::FireAlert(language ? language->combo : std::string(), opInfo);
+    }
+    currentSubState = FighterSubState::Resting;
+    ClearStunAndCombo();
     standUpOverride = StandUpOptions::None;
     if (myPhysicsScript) myPhysicsScript->ResetWeight();
     if (!isDead) ToggleHeadLook(true);
