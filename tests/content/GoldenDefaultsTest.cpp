@@ -21,13 +21,15 @@ namespace {
 
 struct GoldenCase {
     const char* name;
+    const char* file;  // under tests/fixtures/golden, without ".json"
     std::function<Json()> writeDefault;
     std::function<Json(const Json&)> readAndWrite;  // the golden file read into a record, written again
 };
 
+// A golden file is named after its record unless `file` names it otherwise.
 template <class T>
-GoldenCase Golden(const char* name) {
-    return {name, [] { return ToJson(T{}); },
+GoldenCase Golden(const char* name, const char* file = nullptr) {
+    return {name, file ? file : name, [] { return ToJson(T{}); },
             [name](const Json& golden) {
                 DataAssetCache assets;
                 T record;
@@ -67,7 +69,7 @@ const GoldenCase kRecords[] = {
     Golden<InGameAlert>("InGameAlert"),
     Golden<StanceChange>("StanceChange"),
     Golden<OpponentOverride>("OpponentOverride"),
-    Golden<CharacterSpecificMoves>("CharacterSpecificMoves"),
+    Golden<CharacterSpecificMoves>("CharacterSpecificMoves", "CharacterOnlyMoves"),
     Golden<CameraMovement>("CameraMovement"),
     Golden<InvincibleBodyParts>("InvincibleBodyParts"),
     Golden<ArmorOptions>("ArmorOptions"),
@@ -112,7 +114,7 @@ Json Perturbed(const Json& value) {
 // so every field of every record is both read and written under its own key.
 TEST(GoldenDefaults, EveryNewRecordHoldsTheDefaultsOfItsTable) {
     for (const auto& record : kRecords) {
-        const auto file = test::FixturesDir() / "golden" / (std::string(record.name) + ".json");
+        const auto file = test::FixturesDir() / "golden" / (std::string(record.file) + ".json");
         std::ifstream in(file);
         ASSERT_TRUE(in) << file;
         const Json golden = Json::parse(in, nullptr, false);
