@@ -183,16 +183,7 @@ void PlimControlsScript::PullIntoAttacker(const PullIn& pullEnemyIn) {
         return;
     const glm::vec3 own = myHitBoxesScript->GetPosition(pullEnemyIn.enemyBodyPart);
     if (own == glm::vec3{}) return;
-    PullIn pull;
-    pull.position = transform()->position() + (opHitBoxesScript->GetPosition(pullEnemyIn.characterBodyPart) - own);
-    pull.speed = pullEnemyIn.speed;
-    pull.forceStand = pullEnemyIn.forceStand;
-    pull.position.z = 0;
-    if (pull.forceStand) {
-        pull.position.y = 0;
-        if (myPhysicsScript) myPhysicsScript->ForceGrounded();
-    }
-    activePullIn = pull;
+    StartPullIn(opHitBoxesScript->GetPosition(pullEnemyIn.characterBodyPart) - own, pullEnemyIn);
 }
 
 void PlimControlsScript::LogMissingClip(const BasicMoveInfo& move, const char* message) const {

@@ -371,10 +371,16 @@ void PlimControlsScript::PullSelfIn(const PullIn& pullSelfIn) {
     if (pullSelfIn.enemyBodyPart == BodyPart::none || pullSelfIn.characterBodyPart == BodyPart::none) return;
     const glm::vec3 target = opHitBoxesScript->GetPosition(pullSelfIn.enemyBodyPart);
     if (target == glm::vec3{}) return;
+    StartPullIn(target - myHitBoxesScript->GetPosition(pullSelfIn.characterBodyPart), pullSelfIn);
+}
+
+// A pull moves the fighter by `offset` along the stage at the authored speed, on the ground when
+// the settings force a stand.
+void PlimControlsScript::StartPullIn(glm::vec3 offset, const PullIn& settings) {
     PullIn pull;
-    pull.position = transform()->position() + (target - myHitBoxesScript->GetPosition(pullSelfIn.characterBodyPart));
-    pull.speed = pullSelfIn.speed;
-    pull.forceStand = pullSelfIn.forceStand;
+    pull.position = transform()->position() + offset;
+    pull.speed = settings.speed;
+    pull.forceStand = settings.forceStand;
     pull.position.z = 0;
     if (pull.forceStand) {
         pull.position.y = 0;

@@ -187,6 +187,7 @@ private:
     bool StepHits(MoveInstance& move);
     void LandHitEffects(Hit& hit);
     void PullSelfIn(const PullIn& pullSelfIn);
+    void StartPullIn(glm::vec3 offset, const PullIn& settings);
     void SetSlowMotion(const SlowMoEffect& effect);
 
     // Hit reception, blocks and parries.
