@@ -3,30 +3,14 @@
 #include "match/PlimArvex.h"
 #include "platform/FieldVisitor.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/UiAssets.h"
 #include "platform/ui/WidgetAnimator.h"
 #include "screens/ScreenLoadBehaviour.h"
+#include "screens/ScreenPictures.h"
 
 namespace arvex {
-namespace {
-
-void ShowPicture(platform::Image* image, const platform::AssetHandle<platform::Texture>& picture) {
-    if (image == nullptr) return;
-    platform::UiAssets::Fill(picture);
-    image->sprite = platform::Sprite::Create(picture.shared());
-}
-
-void ShowName(platform::Text* text, const std::string& name) {
-    if (text) text->text = name;
-}
-
-void ShowCharacter(const PlimCharacterInfo* character, platform::Image* portrait, platform::Text* name) {
-    if (character == nullptr) return;
-    ShowPicture(portrait, character->profilePictureBig);
-    ShowName(name, character->characterName);
-}
-
-}  // namespace
+using ScreenPictures::ShowCharacter;
+using ScreenPictures::ShowName;
+using ScreenPictures::ShowPicture;
 
 void PlimDefaultLoadingBattleScreen::OnShow() {
     PlimLoadingBattleScreen::OnShow();
