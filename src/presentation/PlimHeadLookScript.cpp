@@ -71,8 +71,10 @@ void PlimHeadLookScript::Start() {
 }
 
 void PlimHeadLookScript::LateUpdate() {
+    // A paused frame (dt 0) leaves the eased state as it is; the bend is still laid on again,
+    // because the animation components write their pose anew on every frame, paused or not.
     const float dt = platform::Time::deltaTime();
-    if (dt == 0 || states_.size() != segments.size()) return;
+    if (states_.size() != segments.size()) return;
 
     std::vector<glm::vec3> before;
     for (const NonAffectedJoints& joint : nonAffectedJoints) before.push_back(joint.joint ? FirstChildOffset(*joint.joint) : glm::vec3(0));
