@@ -377,8 +377,12 @@ TEST_F(MoveSet, EveryFrontEndCallAnswersAlikeOnBothPlayers) {
             };
             c.act(*moveSet, step);
             EXPECT_EQ(moveSet->IsAnimationPlaying(c.clip), c.playing);
-            if (!std::isnan(c.position)) EXPECT_NEAR(moveSet->GetCurrentClipPosition(), c.position, 1e-4f);
-            if (!std::isnan(c.speed)) EXPECT_FLOAT_EQ(moveSet->GetAnimationSpeed(), c.speed);
+            if (!std::isnan(c.position)) {
+                EXPECT_NEAR(moveSet->GetCurrentClipPosition(), c.position, 1e-4f);
+            }
+            if (!std::isnan(c.speed)) {
+                EXPECT_FLOAT_EQ(moveSet->GetAnimationSpeed(), c.speed);
+            }
             platform::Scene::Destroy(moveSet->gameObject()->transform().parent()->gameObject());
             Frames(1);
         }

@@ -136,7 +136,9 @@ TEST_F(SampleCinematics, TheLegacyFighterLiesOutAKnockDownOnItsOwnClip) {
     int steps = 0, clipSteps = 0;
     for (; steps < 400 && !vela->MoveSet()->IsAnimationPlaying("standUp"); ++steps) {
         game.RunFrames(1);
-        if (steps > 10) EXPECT_FALSE(vela->MoveSet()->IsAnimationPlaying("idle")) << "step " << steps;
+        if (steps > 10) {
+            EXPECT_FALSE(vela->MoveSet()->IsAnimationPlaying("idle")) << "step " << steps;
+        }
         if (!vela->MoveSet()->IsAnimationPlaying(clip)) continue;
         ++clipSteps;
         EXPECT_GE(vela->MoveSet()->GetCurrentClipPosition(), position) << "step " << steps;

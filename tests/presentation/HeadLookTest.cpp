@@ -80,7 +80,9 @@ TEST_F(HeadLook, BendsTowardTheTargetWithinItsLimitsAndEasesIn) {
         Aim(c.target);
         Frames(2);
         EXPECT_LT(std::abs(AngleH()), std::abs(c.bend) + 1e-3f);
-        if (c.bend != 0) EXPECT_LT(std::abs(AngleH()), std::abs(c.bend) * 0.5f) << "it eases in";
+        if (c.bend != 0) {
+            EXPECT_LT(std::abs(AngleH()), std::abs(c.bend) * 0.5f) << "it eases in";
+        }
         Frames(240);
         EXPECT_NEAR(AngleH(), c.bend, 0.05f);
         // The two bones of the chain share the bend: the head, riding on the neck, turns by all of it.
