@@ -297,12 +297,7 @@ glm::vec3 PlimHitBoxesScript::TestCollision(std::vector<HurtBox>& hurtBoxes, Hit
 glm::vec3 PlimHitBoxesScript::TestCollision(const BlockArea& area) {
     std::vector<HurtBox> zone(1);
     HurtBox& hurtBox = zone.front();
-    hurtBox.shape = area.shape;
-    hurtBox.rect = area.rect;
-    hurtBox.followXBounds = area.followXBounds;
-    hurtBox.followYBounds = area.followYBounds;
-    hurtBox.radius = area.radius;
-    hurtBox.offSet = area.offSet;
+    static_cast<AreaShape&>(hurtBox) = area;
     hurtBox.position = area.position;
     return TestCollision(hitBoxes, zone, HitConfirmType::Hit, controlsScript ? controlsScript->mirror : 0);
 }
