@@ -141,8 +141,8 @@ void PlimCharacterSelectionScreen::OpenStageSelection() {
 
 void PlimCharacterSelectionScreen::VisitFields(platform::FieldVisitor& v) {
     PlimArvexScreen::VisitFields(v);
-    v.Field("selectSound", selectSound);
-    v.Field("cancelSound", cancelSound);
+    v("selectSound", selectSound);
+    v("cancelSound", cancelSound);
 }
 
 }  // namespace arvex

@@ -188,21 +188,21 @@ void PlimDefaultCharacterSelectionScreen::MoveOnGrid(int player, std::optional<i
 
 void PlimDefaultCharacterSelectionScreen::VisitFields(platform::FieldVisitor& v) {
     PlimCharacterSelectionScreen::VisitFields(v);
-    v.Field("moveCursorSound", moveCursorSound);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("charactersPerRow", charactersPerRow);
-    v.Field("namePlayer1", namePlayer1);
-    v.Field("namePlayer2", namePlayer2);
-    v.Field("portraitPlayer1", portraitPlayer1);
-    v.Field("portraitPlayer2", portraitPlayer2);
-    v.Field("characters", characters);
-    v.Field("hudPlayer1", hudPlayer1);
-    v.Field("hudPlayer2", hudPlayer2);
-    v.Field("hudBothPlayers", hudBothPlayers);
-    platform::UiAssets::Field(v, "noCharacterSprite", noCharacterSprite);
+    v("moveCursorSound", moveCursorSound);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("charactersPerRow", charactersPerRow);
+    v("namePlayer1", namePlayer1);
+    v("namePlayer2", namePlayer2);
+    v("portraitPlayer1", portraitPlayer1);
+    v("portraitPlayer2", portraitPlayer2);
+    v("characters", characters);
+    v("hudPlayer1", hudPlayer1);
+    v("hudPlayer2", hudPlayer2);
+    v("hudBothPlayers", hudBothPlayers);
+    v("noCharacterSprite", noCharacterSprite);
 }
 
 }  // namespace arvex

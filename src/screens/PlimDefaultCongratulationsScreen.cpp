@@ -14,10 +14,10 @@ void PlimDefaultCongratulationsScreen::OnShow() {
 
 void PlimDefaultCongratulationsScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStoryModeScreen::VisitFields(v);
-    v.Field("sound", sound);
-    v.Field("music", music);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
+    v("sound", sound);
+    v("music", music);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
 }
 
 }  // namespace arvex

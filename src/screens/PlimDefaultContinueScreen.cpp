@@ -48,12 +48,12 @@ void PlimDefaultContinueScreen::OnRewardedVideoClosed(bool completed, const std:
 
 void PlimDefaultContinueScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStoryModeContinueScreen::VisitFields(v);
-    v.Field("music", music);
-    v.Field("countdownSound", countdownSound);
-    v.Field("selectSound", selectSound);
-    v.Field("cancelSound", cancelSound);
-    v.Field("moveCursorSound", moveCursorSound);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("music", music);
+    v("countdownSound", countdownSound);
+    v("selectSound", selectSound);
+    v("cancelSound", cancelSound);
+    v("moveCursorSound", moveCursorSound);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
 }
 
 }  // namespace arvex

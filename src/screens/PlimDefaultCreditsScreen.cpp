@@ -19,10 +19,10 @@ void PlimDefaultCreditsScreen::DoFixedUpdate() {
 
 void PlimDefaultCreditsScreen::VisitFields(platform::FieldVisitor& v) {
     PlimCreditsScreen::VisitFields(v);
-    v.Field("music", music);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("music", music);
+    v("onLoadSound", onLoadSound);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
 }
 
 }  // namespace arvex

@@ -14,11 +14,11 @@ void PlimDefaultGameOverScreen::OnShow() {
 
 void PlimDefaultGameOverScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStoryModeScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
 }
 
 }  // namespace arvex

@@ -13,7 +13,7 @@ public:
 
     void VisitFields(platform::FieldVisitor& v) override {
         PlimHostGameScreen::VisitFields(v);
-        v.Field("connectionStatus", connectionStatus);
+        v("connectionStatus", connectionStatus);
     }
 };
 

@@ -20,7 +20,7 @@ void PlimDefaultMainMenuScreen::DoFixedUpdate() {
 void PlimDefaultMainMenuScreen::VisitFields(platform::FieldVisitor& v) {
     PlimMainMenuScreen::VisitFields(v);
     sounds.VisitFields(v);
-    v.Field("buttonNetwork", buttonNetwork);
+    v("buttonNetwork", buttonNetwork);
 }
 
 }  // namespace arvex

@@ -14,7 +14,7 @@ void PlimDefaultNetworkScreen::Start() {
 
 void PlimDefaultNetworkScreen::VisitFields(platform::FieldVisitor& v) {
     PlimNetworkGameScreen::VisitFields(v);
-    v.Field("myInfoText", myInfoText);
+    v("myInfoText", myInfoText);
 }
 
 }  // namespace arvex

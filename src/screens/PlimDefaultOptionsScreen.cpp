@@ -204,24 +204,24 @@ void PlimDefaultOptionsScreen::ToggleAIEngine() {
 
 void PlimDefaultOptionsScreen::VisitFields(platform::FieldVisitor& v) {
     PlimOptionsScreen::VisitFields(v);
-    v.Field("selectSound", selectSound);
-    v.Field("cancelSound", cancelSound);
-    v.Field("moveCursorSound", moveCursorSound);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("musicToggle", musicToggle);
-    v.Field("musicSlider", musicSlider);
-    v.Field("soundToggle", soundToggle);
-    v.Field("soundSlider", soundSlider);
-    v.Field("difficultySlider", difficultySlider);
-    v.Field("difficultyName", difficultyName);
-    v.Field("aiEngineName", aiEngineName);
-    v.Field("debugModeToggle", debugModeToggle);
-    v.Field("changeControlsButton", changeControlsButton);
-    v.Field("cancelButton", cancelButton);
-    v.Field("sliderSpeed", sliderSpeed);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("selectSound", selectSound);
+    v("cancelSound", cancelSound);
+    v("moveCursorSound", moveCursorSound);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("musicToggle", musicToggle);
+    v("musicSlider", musicSlider);
+    v("soundToggle", soundToggle);
+    v("soundSlider", soundSlider);
+    v("difficultySlider", difficultySlider);
+    v("difficultyName", difficultyName);
+    v("aiEngineName", aiEngineName);
+    v("debugModeToggle", debugModeToggle);
+    v("changeControlsButton", changeControlsButton);
+    v("cancelButton", cancelButton);
+    v("sliderSpeed", sliderSpeed);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
 }
 
 }  // namespace arvex

@@ -37,8 +37,8 @@ void PlimGridStageSelectionScreen::MoveCursor(int stageIndex) {
 
 void PlimGridStageSelectionScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStageSelectionScreen::VisitFields(v);
-    v.Field("moveCursorSound", moveCursorSound);
-    v.Field("stagesPerRow", stagesPerRow);
+    v("moveCursorSound", moveCursorSound);
+    v("stagesPerRow", stagesPerRow);
 }
 
 }  // namespace arvex

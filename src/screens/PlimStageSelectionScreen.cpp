@@ -58,9 +58,9 @@ void PlimStageSelectionScreen::TryDeselectStage() { OnStageSelectionAllowed(-1);
 
 void PlimStageSelectionScreen::VisitFields(platform::FieldVisitor& v) {
     PlimArvexScreen::VisitFields(v);
-    v.Field("selectSound", selectSound);
-    v.Field("cancelSound", cancelSound);
-    v.Field("fadeBeforeGoingToLoadingBattleScreen", fadeBeforeGoingToLoadingBattleScreen);
+    v("selectSound", selectSound);
+    v("cancelSound", cancelSound);
+    v("fadeBeforeGoingToLoadingBattleScreen", fadeBeforeGoingToLoadingBattleScreen);
 }
 
 }  // namespace arvex

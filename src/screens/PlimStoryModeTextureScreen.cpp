@@ -18,13 +18,13 @@ std::unique_ptr<platform::Routine> PlimStoryModeTextureScreen::ShowScreen() {
 
 void PlimStoryModeTextureScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStoryModeScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("skippable", skippable);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeGoingToNextScreen", delayBeforeGoingToNextScreen);
-    v.Field("minDelayBeforeSkipping", minDelayBeforeSkipping);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("skippable", skippable);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeGoingToNextScreen", delayBeforeGoingToNextScreen);
+    v("minDelayBeforeSkipping", minDelayBeforeSkipping);
 }
 
 }  // namespace arvex

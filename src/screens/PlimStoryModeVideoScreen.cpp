@@ -12,13 +12,13 @@ void PlimStoryModeVideoScreen::OnShow() {
 
 void PlimStoryModeVideoScreen::VisitFields(platform::FieldVisitor& v) {
     PlimStoryModeScreen::VisitFields(v);
-    v.Field("mobilePlatformsPath", mobilePlatformsPath);
-    v.Field("otherPlatformsPath", otherPlatformsPath);
-    v.Field("skippable", skippable);
-    v.Field("stopMusicImmediatelyAfterSkippingVideo", stopMusicImmediatelyAfterSkippingVideo);
-    v.Field("stopVideoImmediatelyAfterSkippingVideo", stopVideoImmediatelyAfterSkippingVideo);
-    v.Field("delayBeforePlayingVideo", delayBeforePlayingVideo);
-    v.Field("delayAfterSkippingVideo", delayAfterSkippingVideo);
+    v("mobilePlatformsPath", mobilePlatformsPath);
+    v("otherPlatformsPath", otherPlatformsPath);
+    v("skippable", skippable);
+    v("stopMusicImmediatelyAfterSkippingVideo", stopMusicImmediatelyAfterSkippingVideo);
+    v("stopVideoImmediatelyAfterSkippingVideo", stopVideoImmediatelyAfterSkippingVideo);
+    v("delayBeforePlayingVideo", delayBeforePlayingVideo);
+    v("delayAfterSkippingVideo", delayAfterSkippingVideo);
 }
 
 }  // namespace arvex

@@ -18,13 +18,13 @@ std::unique_ptr<platform::Routine> PlimTextureIntroScreen::ShowScreen() {
 
 void PlimTextureIntroScreen::VisitFields(platform::FieldVisitor& v) {
     PlimIntroScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("skippable", skippable);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeGoingToMenu", delayBeforeGoingToMenu);
-    v.Field("minDelayBeforeSkipping", minDelayBeforeSkipping);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("skippable", skippable);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeGoingToMenu", delayBeforeGoingToMenu);
+    v("minDelayBeforeSkipping", minDelayBeforeSkipping);
 }
 
 }  // namespace arvex

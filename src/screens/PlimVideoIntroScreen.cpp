@@ -11,15 +11,15 @@ void PlimVideoIntroScreen::OnShow() {
 
 void PlimVideoIntroScreen::VisitFields(platform::FieldVisitor& v) {
     PlimIntroScreen::VisitFields(v);
-    v.Field("videoPlatform", videoPlatform, kVideoFileLocationNames);
-    v.Field("videoScaleMode", videoScaleMode, kVideoScaleModeNames);
-    v.Field("mobilePlatformsPath", mobilePlatformsPath);
-    v.Field("otherPlatformsPath", otherPlatformsPath);
-    v.Field("skippable", skippable);
-    v.Field("stopMusicAfterSkippingVideo", stopMusicAfterSkippingVideo);
-    v.Field("delayBeforePlayingVideo", delayBeforePlayingVideo);
-    v.Field("delayAfterSkippingVideo", delayAfterSkippingVideo);
-    v.Field("customRect", customRect);
+    v("videoPlatform", videoPlatform);
+    v("videoScaleMode", videoScaleMode);
+    v("mobilePlatformsPath", mobilePlatformsPath);
+    v("otherPlatformsPath", otherPlatformsPath);
+    v("skippable", skippable);
+    v("stopMusicAfterSkippingVideo", stopMusicAfterSkippingVideo);
+    v("delayBeforePlayingVideo", delayBeforePlayingVideo);
+    v("delayAfterSkippingVideo", delayAfterSkippingVideo);
+    v("customRect", customRect);
 }
 
 }  // namespace arvex

@@ -7,19 +7,17 @@
 
 #include <glm/vec4.hpp>
 
+#include "platform/EnumNames.h"
 #include "screens/PlimIntroScreen.h"
 #include "screens/VideoPathTokens.h"
 
 namespace arvex {
 
-enum class VideoFileLocation { StreamingAssetsFolder, OtherFolders, Web };
-enum class VideoScaleMode { Centered, FitScreen, Custom };
+ARVEX_ENUM(VideoFileLocation, StreamingAssetsFolder, OtherFolders, Web);
+ARVEX_ENUM(VideoScaleMode, Centered, FitScreen, Custom);
 
 class PlimVideoIntroScreen : public PlimIntroScreen {
 public:
-    static constexpr std::array<std::string_view, 3> kVideoFileLocationNames{"StreamingAssetsFolder", "OtherFolders",
-                                                                              "Web"};
-    static constexpr std::array<std::string_view, 3> kVideoScaleModeNames{"Centered", "FitScreen", "Custom"};
 
     VideoFileLocation videoPlatform = VideoFileLocation::StreamingAssetsFolder;
     VideoScaleMode videoScaleMode = VideoScaleMode::Centered;
