@@ -17,6 +17,10 @@ LoadedConfig LoadGlobalConfig(const std::string& name) {
     }
     const auto json = ParseContentJson(name, text);
     if (!json) return loaded;
+    if (!json->is_object()) {
+        platform::Log::Error(name + ": expected an object, got " + DescribeJson(*json));
+        return loaded;
+    }
 
     auto config = std::make_unique<PlimGlobalInfo>();
     JsonReader<DataAssetCache> reader(name, *loaded.assets);

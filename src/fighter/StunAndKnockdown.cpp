@@ -56,11 +56,12 @@ void PlimControlsScript::StepStandUpClip() {
     const StandUpKind kind = ChooseStandUp(basics, OptionsOrDefault(config().knockDownOptions), currentState,
                                            currentHitAnimation, standUpOverride);
     if (!kind.options || stunTime > kind.options->standUpTime) return;
+    // Hidden whether or not there is a clip to stand up with: the hit boxes follow the timing.
+    if (!kind.options->standUpHitBoxes && myHitBoxesScript) myHitBoxesScript->HideHitBoxes(true);
     if (kind.clip == 1 && basics.standUp.clip1.empty()) {
         platform::Log::Error("Stand Up animation not found! Make sure you have it set on Character -> Basic Moves -> Stand Up");
         return;
     }
-    if (!kind.options->standUpHitBoxes && myHitBoxesScript) myHitBoxesScript->HideHitBoxes(true);
     const std::string clip = PlimMoveSetScript::GetAnimationString(basics.standUp, kind.clip);
     if (myMoveSetScript->IsAnimationPlaying(clip)) return;
     myMoveSetScript->PlayBasicMove(basics.standUp, clip);
