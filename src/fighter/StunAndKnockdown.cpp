@@ -20,15 +20,19 @@ struct StandUpKind {
 
 StandUpKind ChooseStandUp(const BasicMoves& basics, const KnockDownOptions& knockDown, FighterState state,
                           const std::string& hitAnimation, StandUpOptions standUpOverride) {
+    // A reaction the stance lacks has no name, and no hit animation is one of them.
+    const auto reactedWith = [&](const BasicMoveInfo& reaction) {
+        return !reaction.name.empty() && hitAnimation == reaction.name;
+    };
     if (state != FighterState::Down) {
-        if (hitAnimation == basics.getHitCrumple.name) return {&knockDown.crumple, 5};
+        if (reactedWith(basics.getHitCrumple)) return {&knockDown.crumple, 5};
         return {};
     }
-    if (hitAnimation == basics.getHitHighKnockdown.name || standUpOverride == StandUpOptions::HighKnockdownClip)
+    if (reactedWith(basics.getHitHighKnockdown) || standUpOverride == StandUpOptions::HighKnockdownClip)
         return {&knockDown.high, 2};
-    if (hitAnimation == basics.getHitHighLowKnockdown.name || standUpOverride == StandUpOptions::LowKnockdownClip)
+    if (reactedWith(basics.getHitHighLowKnockdown) || standUpOverride == StandUpOptions::LowKnockdownClip)
         return {&knockDown.highLow, 3};
-    if (hitAnimation == basics.getHitSweep.name || standUpOverride == StandUpOptions::SweepClip)
+    if (reactedWith(basics.getHitSweep) || standUpOverride == StandUpOptions::SweepClip)
         return {&knockDown.sweep, 4};
     return {&knockDown.air, 1};
 }

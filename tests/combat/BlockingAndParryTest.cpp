@@ -3,6 +3,7 @@
 // window and one tapped too early, the parry's share of the block stun, and the parry highlight.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "combat/CombatBout.h"
@@ -116,6 +117,38 @@ TEST_F(Blocking, InTheAirOnlyTheAirOptionsGuard) {
     EXPECT_TRUE(p2->TestParryStances(HitType::KnockBack));
     // The stance rules still hold up there: a standing guard never stops a low hit.
     EXPECT_FALSE(p2->TestBlockStances(HitType::Low));
+}
+
+// The reaction is chosen by state first: a fighter standing in the air guards as a standing one.
+TEST_F(Blocking, TheGuardReactionFollowsTheStanceBeforeTheAir) {
+    // The brawler has no air reactions: choosing one is told by its missing-clip line.
+    const auto choseAir = [&] {
+        return game.log().Contains(platform::LogLevel::Error, "Blocking Air Hit animation not found!") ||
+               game.log().Contains(platform::LogLevel::Error, "Parry Air animation not found!");
+    };
+    struct Case {
+        FighterState state;
+        bool airborne;
+        const char* block;  // none: the air reaction
+        const char* parry;
+    } cases[] = {
+        {FighterState::Stand, false, "blockingHighHit", "parryHigh"},
+        {FighterState::Stand, true, "blockingHighHit", "parryHigh"},
+        {FighterState::Crouch, false, "blockingCrouchingHit", "parryCrouching"},
+        {FighterState::StraightJump, true, nullptr, nullptr},
+    };
+    const glm::vec3 ground = p2->transform()->position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.state)) + (c.airborne ? " in the air" : ""));
+        p2->transform()->SetPosition(ground + glm::vec3(0, c.airborne ? 2.0f : 0.0f, 0));
+        p2->currentState = c.state;
+        Hit hit = GuardedHit();
+        p2->GetHitBlocking(hit, 12, {});
+        if (c.block) EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.block));
+        p2->GetHitParry(hit, 12, {});
+        if (c.parry) EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.parry));
+        EXPECT_EQ(choseAir(), c.block == nullptr);
+    }
 }
 
 TEST_F(Blocking, ABlockThatWouldTakeTheLastLifeIsTakenAsACleanHit) {

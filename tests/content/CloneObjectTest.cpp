@@ -31,17 +31,18 @@ TEST(CloneObject, DeepCopyOfAHitMakesNewBoxesSharesMovesAndRestartsDisabled) {
 
     ASSERT_EQ(copy.hurtBoxes.size(), 2u);
     EXPECT_EQ(copy.hurtBoxes[1].radius, 1.5f);
-    // New boxes: what one execution does to its boxes never reaches the authored hit.
-    Hit played2 = CloneObject::DeepCopy(played.hit);
-    played2.hurtBoxes[1].radius = 4;
-    played2.hurtBoxes.pop_back();
-    EXPECT_EQ(played.hit.hurtBoxes.size(), 2u);
-    EXPECT_EQ(played.hit.hurtBoxes[1].radius, 1.5f);
     EXPECT_EQ(copy.hurtBoxes[1].position.get(), glm::vec3(0));
     EXPECT_EQ(copy.throwMove.get(), &played.slam);
     EXPECT_EQ(copy.techMove.get(), &played.escape);
     EXPECT_FALSE(copy.disabled);
     EXPECT_TRUE(RecordDifferences(played.hit, copy).empty());
+
+    // New boxes: what one execution does to its boxes never reaches the authored hit.
+    Hit execution = CloneObject::DeepCopy(played.hit);
+    execution.hurtBoxes[1].radius = 4;
+    execution.hurtBoxes.pop_back();
+    EXPECT_EQ(played.hit.hurtBoxes.size(), 2u);
+    EXPECT_EQ(played.hit.hurtBoxes[1].radius, 1.5f);
 }
 
 TEST(CloneObject, DeepCopyOfAPullInIsEqual) {
