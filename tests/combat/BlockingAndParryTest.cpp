@@ -145,9 +145,13 @@ TEST_F(Blocking, TheGuardReactionFollowsTheStanceBeforeTheAir) {
         p2->currentState = c.state;
         Hit hit = GuardedHit();
         p2->GetHitBlocking(hit, 12, {});
-        if (c.block) EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.block));
+        if (c.block) {
+            EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.block));
+        }
         p2->GetHitParry(hit, 12, {});
-        if (c.parry) EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.parry));
+        if (c.parry) {
+            EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.parry));
+        }
         EXPECT_EQ(choseAir(), c.block == nullptr);
     }
 }
