@@ -10,6 +10,9 @@ struct BackendOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Arvex";
+    // The game's name in the top-left corner of every frame; pictures drawn for the game's own
+    // screens leave it out.
+    bool cornerLabel = true;
 };
 
 struct DisplayInfo {

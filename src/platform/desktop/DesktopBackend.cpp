@@ -30,7 +30,7 @@ public:
         if (!window_.Open(options, error)) return false;
         std::string rendererError;
         if (!scene_.Open(&rendererError)) Log::Error("The 3D scene cannot be drawn: " + rendererError);
-        gui_.Open(window_.Handle(), window_.Context());
+        gui_.Open(window_.Handle(), window_.Context(), options.cornerLabel);
         input_.Open();
         if (auto sound = MixerAudioDevice::Open()) AudioDevice::Install(std::move(sound));
         return true;

@@ -9,8 +9,9 @@ namespace arvex::platform::desktop {
 
 DesktopGui::~DesktopGui() { Close(); }
 
-void DesktopGui::Open(SDL_Window* window, void* glContext) {
+void DesktopGui::Open(SDL_Window* window, void* glContext, bool cornerLabel) {
     Close();
+    cornerLabel_ = cornerLabel;
     IMGUI_CHECKVERSION();
     ImGui::CreateContext();
     ImGuiIO& io = ImGui::GetIO();
@@ -45,7 +46,7 @@ void DesktopGui::BeginFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frameBegun_ = true;
-    DrawCornerLabel();
+    if (cornerLabel_) DrawCornerLabel();
 }
 
 void DesktopGui::DrawCanvases(int height) {

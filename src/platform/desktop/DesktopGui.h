@@ -16,7 +16,7 @@ public:
     DesktopGui& operator=(const DesktopGui&) = delete;
 
     // Needs the window's GL context current.
-    void Open(SDL_Window* window, void* glContext);
+    void Open(SDL_Window* window, void* glContext, bool cornerLabel);
     void Close();
 
     void HandleEvent(const SDL_Event& event);
@@ -33,6 +33,7 @@ private:
     GuiPassDrawer guiPass_;
     bool open_ = false;
     bool frameBegun_ = false;
+    bool cornerLabel_ = true;
 };
 
 }  // namespace arvex::platform::desktop
