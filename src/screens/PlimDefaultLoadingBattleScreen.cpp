@@ -50,17 +50,17 @@ void PlimDefaultLoadingBattleScreen::OnShow() {
 
 void PlimDefaultLoadingBattleScreen::VisitFields(platform::FieldVisitor& v) {
     PlimLoadingBattleScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("namePlayer1", namePlayer1);
-    v.Field("namePlayer2", namePlayer2);
-    v.Field("nameStage", nameStage);
-    v.Field("portraitPlayer1", portraitPlayer1);
-    v.Field("portraitPlayer2", portraitPlayer2);
-    v.Field("screenshotStage", screenshotStage);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("namePlayer1", namePlayer1);
+    v("namePlayer2", namePlayer2);
+    v("nameStage", nameStage);
+    v("portraitPlayer1", portraitPlayer1);
+    v("portraitPlayer2", portraitPlayer2);
+    v("screenshotStage", screenshotStage);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
 }
 
 }  // namespace arvex

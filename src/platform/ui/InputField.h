@@ -20,8 +20,8 @@ public:
 
     void VisitFields(FieldVisitor& v) override {
         Selectable::VisitFields(v);
-        v.Field("text", text_);
-        v.Field("textComponent", textComponent);
+        v("text", text_);
+        v("textComponent", textComponent);
     }
 
 protected:

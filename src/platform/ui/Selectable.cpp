@@ -76,9 +76,9 @@ std::vector<Selectable*> Selectable::allSelectables() {
 }
 
 void Selectable::VisitFields(FieldVisitor& v) {
-    v.Field("interactable", interactable);
-    v.Field("colors", colors);
-    v.Field("targetGraphic", targetGraphic);
+    v("interactable", interactable);
+    v("colors", colors);
+    v("targetGraphic", targetGraphic);
 }
 
 }  // namespace arvex::platform
