@@ -27,6 +27,7 @@
 #include "presentation/PlimStateMachineControl.h"
 #include "screens/PlimArvexScreen.h"
 #include "screens/ScreenTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace arvex {
 
@@ -124,8 +125,6 @@ bool PlimArvex::isPaused() { return platform::Time::timeScale() == 0; }
 
 void PlimArvex::Quit() { platform::Engine::Quit(); }
 
-bool PlimArvex::IsInstalled(const std::string& className) { return platform::TypeRegistry::Has(className); }
-
 // ---- Start-up ----
 
 void PlimArvex::Start() {
@@ -139,6 +138,7 @@ void PlimArvex::Start() {
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
     platform::RegisterEngineTypes();
     RegisterScreenTypes();
+    RegisterServiceTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");
