@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/Fields.h"
+#include "content/MoveRecords.h"  // the walk follows characters into their moves
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
 #include "platform/Log.h"
