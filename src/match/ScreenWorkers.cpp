@@ -96,7 +96,6 @@ platform::Transform* CanvasTransform() {
     return canvas ? canvas->transform() : nullptr;
 }
 
-// The HUD from its template, or a plain screen standing in for it so the battle still runs.
 // Each switched-on walk, then its line when preloads are logged, so the first use of an effect,
 // a projectile or a model in the battle does not stall.
 void PreloadBattleTemplates(const PlimGlobalInfo& config) {
@@ -111,6 +110,7 @@ void PreloadBattleTemplates(const PlimGlobalInfo& config) {
     preload(config.preloadCharacter2, config.player2Character.get(), "Character 2 Loaded");
 }
 
+// The HUD from its template, or a plain screen standing in for it so the battle still runs.
 void BuildBattleGui() {
     PlimArvexScreen* hud = ScreenWorkers::InstantiateScreen(Gui().battleGUI);
     if (hud == nullptr) {
