@@ -79,7 +79,6 @@ HttpWorkers& Workers() {
                                                   true);
 
 struct Transfer {
-    HttpRequest* request;
     std::atomic<bool>* abandoned;
     std::atomic<float>* progress;
     std::size_t maxBytes;
@@ -119,7 +118,7 @@ HttpResult HttpWorkers::Fetch(const std::string& url, HttpRequest& request, cons
         result.error = "the HTTP client could not start";
         return result;
     }
-    Transfer transfer{&request, &request.abandoned_, &request.progress_, limits.maxBytes, {}};
+    Transfer transfer{&request.abandoned_, &request.progress_, limits.maxBytes, {}};
     char errorText[CURL_ERROR_SIZE] = {};
     const std::string authorityFile = authority.string();
     curl_easy_setopt(curl, CURLOPT_URL, url.c_str());
