@@ -55,7 +55,8 @@ TEST(AddOnsTest, ABattleConstructionPreloadsEachTemplateOnceAndSaysSo) {
         "Lantern Yard (SceneObject) preloaded", "Stage Loaded",
         "Brann (SceneObject) preloaded", "Ember Shot (SceneObject) preloaded", "Spark Impact (SceneObject) preloaded",
         "Character 1 Loaded",
-        "Vela (SceneObject) preloaded", "Spark Toss (SceneObject) preloaded", "Character 2 Loaded",
+        "Vela (SceneObject) preloaded", "Spark Toss (SceneObject) preloaded", "Storm Flare (SceneObject) preloaded",
+        "Character 2 Loaded",
     };
     EXPECT_EQ(PreloadLines(harness.log()), expected);
     EXPECT_TRUE(PlimArvex::preloadVisited.empty());
