@@ -236,6 +236,10 @@ public:
     static const std::string* GetInputReference(CommandInput command, const std::vector<InputReferences>& references);
     static bool isPaused();
     static bool isConnected() { return true; }
+    // The network add-on's hooks. That add-on is not part of this game, so they do nothing.
+    static void HostGame();
+    static void JoinGame(const std::string& address);
+    static void DisconnectFromGame();
     static void Quit();
     // Optional parts of the game are found by class name: present exactly when their class is
     // registered. Null when no class has that name (exact, case-sensitive).
