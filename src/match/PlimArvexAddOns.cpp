@@ -3,7 +3,7 @@
 #include <type_traits>
 #include <vector>
 
-#include "content/Fields.h"
+#include "content/DataRef.h"
 #include "content/MoveRecords.h"  // the walk follows characters into their moves
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
@@ -16,28 +16,30 @@
 namespace arvex {
 namespace {
 
+class PreloadWalk;
+
+// Records list their fields as a template over the visitor, so the walk reads them directly.
+template <class R>
+concept Walkable = requires(R& record, PreloadWalk& walk) { record.VisitFields(walk); };
+
 template <class T>
-struct IsVector : std::false_type {};
+struct IsDataRef : std::false_type {};
 template <class T>
-struct IsVector<std::vector<T>> : std::true_type {};
-template <class T>
-struct IsOptional : std::false_type {};
-template <class T>
-struct IsOptional<std::optional<T>> : std::true_type {};
+struct IsDataRef<DataRef<T>> : std::true_type {};
 
 // The preload walk over one record: a template field is made once; a list is walked element by
 // element (records and the data assets they refer to), unless it holds numbers, flags or
 // enumerations; every other field, single nested records included, is left alone.
 class PreloadWalk {
 public:
-    template <class F>
-    void operator()(const char*, F& value) {
+    template <class Name, class F>
+    void operator()(const Name&, F& value) {
         FieldValue(value);
     }
 
     template <class R>
     void Record(const R& record) {
-        if constexpr (HasFields<R>) VisitFieldsOf(record, *this);
+        if constexpr (Walkable<R>) const_cast<R&>(record).VisitFields(*this);
         else if constexpr (IsDataRef<R>::value) {
             if (record) Record(*record);
         }
@@ -48,9 +50,9 @@ private:
     void FieldValue(F& value) {
         if constexpr (std::is_same_v<F, platform::AssetHandle<platform::Template>>) {
             Preload(value);
-        } else if constexpr (IsOptional<F>::value) {
+        } else if constexpr (platform::IsOptional<F>::value) {
             if (value) FieldValue(*value);
-        } else if constexpr (IsVector<F>::value) {
+        } else if constexpr (platform::IsList<F>::value) {
             using Element = typename F::value_type;
             if (!FirstVisit(&value)) return;
             if constexpr (!std::is_arithmetic_v<Element> && !std::is_enum_v<Element>)
@@ -69,6 +71,9 @@ private:
             platform::Log::Info(instance->name + " (SceneObject) preloaded");
     }
 };
+
+// A record seen only through a forward declaration would silently not be walked.
+static_assert(Walkable<PlimCharacterInfo> && Walkable<MoveSetData> && Walkable<PlimMoveInfo> && Walkable<Projectile>);
 
 template <class R>
 void Preload(const R* object) {

@@ -57,20 +57,20 @@ std::unique_ptr<platform::Routine> StartUpSequence(platform::Ref<platform::Scene
 }  // namespace
 
 void FirebaseIDS::VisitFields(platform::FieldVisitor& v) {
-    v.Field("linkDataBase", linkDataBase);
-    v.Field("AppId", AppId);
-    v.Field("BannerAdmob", BannerAdmob);
-    v.Field("InterAdmob", InterAdmob);
-    v.Field("Reward", Reward);
-    v.Field("BannerFb", BannerFb);
-    v.Field("InterFb", InterFb);
-    v.Field("CPA_Banner_Activated", CPA_Banner_Activated);
-    v.Field("CPA_Banner_URL", CPA_Banner_URL);
-    v.Field("CPA_URL", CPA_URL);
-    v.Field("AppLovinSDKkey", AppLovinSDKkey);
-    v.Field("ReviewAD", ReviewAD);
-    v.Field("ReviewAD_URL", ReviewAD_URL);
-    v.Field("LoadingImage", LoadingImage);
+    v("linkDataBase", linkDataBase);
+    v("AppId", AppId);
+    v("BannerAdmob", BannerAdmob);
+    v("InterAdmob", InterAdmob);
+    v("Reward", Reward);
+    v("BannerFb", BannerFb);
+    v("InterFb", InterFb);
+    v("CPA_Banner_Activated", CPA_Banner_Activated);
+    v("CPA_Banner_URL", CPA_Banner_URL);
+    v("CPA_URL", CPA_URL);
+    v("AppLovinSDKkey", AppLovinSDKkey);
+    v("ReviewAD", ReviewAD);
+    v("ReviewAD_URL", ReviewAD_URL);
+    v("LoadingImage", LoadingImage);
 }
 
 void FirebaseIDS::Awake() {

@@ -26,8 +26,8 @@ bool BannerSwitchedOn(const FirebaseIDS* ids) { return ids && ids->CPA_Banner_Ac
 Loadcpa::Loadcpa() { RegisterOperation("LoadURLCPA", &Loadcpa::LoadURLCPA); }
 
 void Loadcpa::VisitFields(platform::FieldVisitor& v) {
-    v.Field("imageToDisplay", imageToDisplay);
-    v.Field("Bannercpa", Bannercpa);
+    v("imageToDisplay", imageToDisplay);
+    v("Bannercpa", Bannercpa);
 }
 
 void Loadcpa::Start() {

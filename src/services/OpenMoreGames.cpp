@@ -9,7 +9,7 @@ namespace arvex {
 
 OpenMoreGames::OpenMoreGames() { RegisterOperation("OnClicked", &OpenMoreGames::OnClicked); }
 
-void OpenMoreGames::VisitFields(platform::FieldVisitor& v) { v.Field("storeAddress", storeAddress); }
+void OpenMoreGames::VisitFields(platform::FieldVisitor& v) { v("storeAddress", storeAddress); }
 
 void OpenMoreGames::OnClicked() {
     if (storeAddress.empty() || !RemoteAddress::Usable(storeAddress, "storeAddress")) return;

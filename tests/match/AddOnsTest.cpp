@@ -45,9 +45,9 @@ std::vector<std::string> PreloadLines(platform::Log::Capture& log) {
 
 TEST(AddOnsTest, ABattleConstructionPreloadsEachTemplateOnceAndSaysSo) {
     GameHarness harness(SourceDir() / "assets");
-    auto config = LoadFirstSceneConfig("config/global.json");
+    auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
     config->debugOptions.preloadedObjects = true;
-    harness.Boot(config);  // the sample game builds its battle at start-up
+    harness.Boot(config);  // this configuration builds its battle at start-up
 
     // The impact both fighters' projectiles share is made once, for the first of them.
     const std::vector<std::string> expected = {
