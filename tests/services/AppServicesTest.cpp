@@ -21,6 +21,7 @@
 #include "services/LocalHttpsServer.h"
 #include "services/Loadcpa.h"
 #include "services/OpenMoreGames.h"
+#include "screens/ScreenTypes.h"
 #include "services/ServiceTypes.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
@@ -38,6 +39,7 @@ protected:
         platform::Http::TrustOnlyAuthority(server_.authority());
         platform::RegisterEngineTypes();
         RegisterServiceTypes();
+        RegisterScreenTypes();
     }
 
     // The remote settings as a scene holds them: every value starts at "scene".
@@ -53,9 +55,11 @@ protected:
                 &ids.ReviewAD, &ids.ReviewAD_URL};
     }
 
-    // The sample game's template: banner, more-games button and a second remote-settings component
-    // that stays second (the first one keeps `instance`).
-    platform::SceneObject* AppServicesTemplate() { return platform::Scene::Instantiate("templates/app-services.json"); }
+    // The sample game's main menu holds them: banner, more-games button and a second remote-settings
+    // component that stays second (the first one keeps `instance`).
+    platform::SceneObject* AppServicesTemplate() {
+        return platform::Scene::Instantiate("screens/main-menu.json")->transform().Find("App Services")->gameObject();
+    }
     static platform::SceneObject* Banner(platform::SceneObject* services) {
         return services->transform().Find("Promotion")->Find("Banner")->gameObject();
     }

@@ -11,6 +11,7 @@ import ssl
 import struct
 import subprocess
 import sys
+import threading
 import time
 import zlib
 
@@ -110,7 +111,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
         self.answer(404, b"not here", "text/plain")
 
 
+def stop_with_parent():
+    # A test that dies without its destructor (a sanitizer abort) must not leave the server holding
+    # the test runner's output open.
+    parent = os.getppid()
+    while os.getppid() == parent:
+        time.sleep(0.2)
+    os._exit(0)
+
+
 def main():
+    threading.Thread(target=stop_with_parent, daemon=True).start()
     folder = sys.argv[1]
     make_certificates(folder)
     server = QuietServer(("127.0.0.1", 0), Handler)
