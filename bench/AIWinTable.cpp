@@ -19,11 +19,18 @@ namespace {
 
 enum class Outcome { FuzzyWins, RandomWins, Draw, Unfinished };
 
+struct Result {
+    Outcome outcome = Outcome::Unfinished;
+    int fuzzyRounds = 0;
+    int randomRounds = 0;
+    float fuzzyLife = 0;  // the fuzzy fighter's life left at the end, as a fraction
+};
+
 // Match i: the fuzzy CPU sits on seat 1 or 2 in turn, and each side plays each character in turn.
-Outcome PlayMatch(AIDifficultyLevel level, int match) {
+Result PlayMatch(AIDifficultyLevel level, int match) {
     BenchGame game;
     auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
-    if (!config || config->characters.size() < 2) return Outcome::Unfinished;
+    if (!config || config->characters.size() < 2) return {};
     const int fuzzySeat = match % 2 == 0 ? 1 : 2;
     const int randomSeat = 3 - fuzzySeat;
     const auto& fuzzyCharacter = config->characters[static_cast<std::size_t>((match / 2) % 2)];
@@ -41,10 +48,16 @@ Outcome PlayMatch(AIDifficultyLevel level, int match) {
     bool ended = false;
     PlimArvex::OnGameEnds.Subscribe(GameEndsHandler([&ended](const PlimCharacterInfo*, const PlimCharacterInfo*) { ended = true; }));
     for (int frame = 0; frame < 60 * 60 * 8 && !ended; ++frame) game.Frame();
-    if (!ended) return Outcome::Unfinished;
-    const int fuzzyRounds = PlimArvex::GetControlsScript(fuzzySeat)->roundsWon;
-    const int randomRounds = PlimArvex::GetControlsScript(randomSeat)->roundsWon;
-    return fuzzyRounds > randomRounds ? Outcome::FuzzyWins : randomRounds > fuzzyRounds ? Outcome::RandomWins : Outcome::Draw;
+    if (!ended) return {};
+    const PlimControlsScript* fuzzy = PlimArvex::GetControlsScript(fuzzySeat);
+    Result result;
+    result.fuzzyRounds = fuzzy->roundsWon;
+    result.randomRounds = PlimArvex::GetControlsScript(randomSeat)->roundsWon;
+    result.fuzzyLife = fuzzy->myInfo->currentLifePoints / static_cast<float>(fuzzy->myInfo->lifePoints);
+    result.outcome = result.fuzzyRounds > result.randomRounds   ? Outcome::FuzzyWins
+                     : result.randomRounds > result.fuzzyRounds ? Outcome::RandomWins
+                                                                : Outcome::Draw;
+    return result;
 }
 
 }  // namespace
@@ -53,13 +66,22 @@ Outcome PlayMatch(AIDifficultyLevel level, int match) {
 int main(int argc, char** argv) {
     using namespace arvex;
     const int matches = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    std::printf("| Difficulty | Fuzzy wins | Random wins | Draws | Unfinished |\n|---|---|---|---|---|\n");
+    std::printf("| Difficulty | Fuzzy wins | Random wins | Draws | Unfinished | Rounds fuzzy : random | Fuzzy life left |\n"
+                "|---|---|---|---|---|---|---|\n");
     for (int level = 0; level < static_cast<int>(EnumCount<AIDifficultyLevel>()); ++level) {
         int counts[4] = {};
-        for (int match = 0; match < matches; ++match)
-            ++counts[static_cast<int>(bench::PlayMatch(static_cast<AIDifficultyLevel>(level), match))];
-        std::printf("| %s | %d | %d | %d | %d |\n", std::string(EnumName(static_cast<AIDifficultyLevel>(level))).c_str(),
-                    counts[0], counts[1], counts[2], counts[3]);
+        int fuzzyRounds = 0, randomRounds = 0;
+        float life = 0;
+        for (int match = 0; match < matches; ++match) {
+            const bench::Result result = bench::PlayMatch(static_cast<AIDifficultyLevel>(level), match);
+            ++counts[static_cast<int>(result.outcome)];
+            fuzzyRounds += result.fuzzyRounds;
+            randomRounds += result.randomRounds;
+            life += result.fuzzyLife;
+        }
+        std::printf("| %s | %d | %d | %d | %d | %d : %d | %.0f %% |\n",
+                    std::string(EnumName(static_cast<AIDifficultyLevel>(level))).c_str(), counts[0], counts[1], counts[2],
+                    counts[3], fuzzyRounds, randomRounds, 100.0f * life / static_cast<float>(matches));
         std::fflush(stdout);
     }
     return 0;
