@@ -42,7 +42,9 @@ Result PlayMatch(AIDifficultyLevel level, int match) {
     PlimArvex::SetAIDifficulty(level);
     // The other seat's CPU is the plain random opponent, whatever the engine setting.
     PlimArvexController* randomSeatController = PlimArvex::GetController(randomSeat);
-    randomSeatController->cpuController(randomSeatController->gameObject()->AddComponent<PlimRandomAI>());
+    auto* randomCpu = randomSeatController->gameObject()->AddComponent<PlimRandomAI>();
+    randomCpu->player(randomSeat);
+    randomSeatController->cpuController(randomCpu);
     platform::Random::Seed(static_cast<std::uint64_t>(1000 + match));
 
     bool ended = false;

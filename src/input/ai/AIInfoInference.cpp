@@ -210,13 +210,13 @@ InferenceSystem BuildInferenceSystem(const AIInfo& info) {
 
     int generated = 0;
     for (const std::string& text : info.rulesGenerator->GenerateRules())
-        if (!text.empty()) system.NewRule("Generated Rule: " + std::to_string(++generated), text);
+        if (!text.empty()) system.NewRule(std::string("Generated Rule: ").append(std::to_string(++generated)), text);
     for (const AIRule& rule : info.aiRules) {
         if (rule.ruleName.empty()) continue;
         const std::vector<std::string> texts = rule.GetRuleTexts();
         for (std::size_t k = 0; k < texts.size(); ++k) {
             if (texts[k].empty()) continue;
-            const std::string suffix = texts.size() == 1 ? "" : "_" + std::to_string(k + 1);
+            const std::string suffix = texts.size() == 1 ? "" : std::string("_").append(std::to_string(k + 1));
             system.NewRule("User Rule: " + rule.ruleName + suffix, texts[k]);
         }
     }

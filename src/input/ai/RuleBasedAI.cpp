@@ -74,7 +74,7 @@ void RuleBasedAI::Install(const AIInfo* info) {
             damageVariable = evaluator->GetInputVariable(AIInputNames::Attacking_Damage_Self);
         } else {
             platform::Log::Error("AI instruction set '" + info->instructionsName + "' cannot be used: " + error +
-                                 "; player " + std::to_string(player()) + " plays as the random CPU instead");
+                                 "; player " + std::string(std::to_string(player())) + " plays as the random CPU instead");
         }
     }
     const auto gameBegins = GameBeginHandler::Bind(this, &RuleBasedAI::HandleGameBegin);

@@ -311,6 +311,9 @@ void RuleBasedAI::AddAttackCandidates(const PlimControlsScript& self, const Plim
         for (const DataRef<PlimMoveInfo>& attack : set.attackMoves) {
             if (!attack || !moveSet->ValidateMoveExecution(attack.get())) continue;
             const PlimMoveInfo& move = *attack;
+            // A move no button casts (a throw's hit, a counter's strike) follows from another one;
+            // choosing it would only waste the decision.
+            if (move.buttonExecution.empty()) continue;
             Sequence frames = ChargeFrames(move, facing);
             if (const auto found = simulatedInputs.find(&move); found != simulatedInputs.end())
                 frames.insert(frames.end(), found->second.begin(), found->second.end());

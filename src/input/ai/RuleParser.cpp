@@ -30,6 +30,8 @@ std::vector<std::string_view> Tokenize(std::string_view text) {
     return tokens;
 }
 
+std::string Quoted(std::string_view text) { return std::string("\"").append(text).append("\""); }
+
 class Parser {
 public:
     Parser(const RuleBase& base, FuzzyRule& rule) : base_(base), rule_(rule), tokens_(Tokenize(rule.text)) {}
@@ -40,17 +42,17 @@ public:
         Expect("THEN");
         const std::string_view variable = Next("an output variable");
         const int output = base_.FindOutput(variable);
-        if (output < 0) Fail("\"" + std::string(variable) + "\" is not an output variable");
+        if (output < 0) Fail(Quoted(variable) + " is not an output variable");
         Expect("IS");
         const FuzzyLabel& label = Label(base_.outputs[static_cast<std::size_t>(output)]);
-        if (position_ != tokens_.size()) Fail("unexpected \"" + std::string(tokens_[position_]) + "\" after the conclusion");
+        if (position_ != tokens_.size()) Fail("unexpected " + Quoted(tokens_[position_]) + " after the conclusion");
         rule_.output = output;
         rule_.centre = (label.left() + label.right()) * 0.5f;
     }
 
 private:
     [[noreturn]] void Fail(const std::string& problem) const {
-        throw std::invalid_argument("rule \"" + rule_.name + "\": " + problem + " in \"" + rule_.text + "\"");
+        throw std::invalid_argument("rule " + Quoted(rule_.name) + ": " + problem + " in " + Quoted(rule_.text));
     }
 
     bool Peek(std::string_view token) const { return position_ < tokens_.size() && tokens_[position_] == token; }
@@ -62,13 +64,13 @@ private:
 
     void Expect(std::string_view token) {
         const std::string_view found = Next(std::string(token).c_str());
-        if (found != token) Fail("\"" + std::string(found) + "\" where " + std::string(token) + " should be");
+        if (found != token) Fail(Quoted(found) + " where " + std::string(token) + " should be");
     }
 
     const FuzzyLabel& Label(const FuzzyVariable& variable) {
         const std::string_view name = Next("a label");
         const int label = variable.FindLabel(name);
-        if (label < 0) Fail("\"" + std::string(name) + "\" is not a label of " + variable.name);
+        if (label < 0) Fail(Quoted(name) + " is not a label of " + variable.name);
         return variable.labels[static_cast<std::size_t>(label)];
     }
 
@@ -113,13 +115,13 @@ private:
     void Clause() {
         const std::string_view name = Next("an input variable");
         const int input = base_.FindInput(name);
-        if (input < 0) Fail("\"" + std::string(name) + "\" is not an input variable");
+        if (input < 0) Fail(Quoted(name) + " is not an input variable");
         Expect("IS");
         const bool negated = Peek("NOT");
         if (negated) ++position_;
         const FuzzyVariable& variable = base_.inputs[static_cast<std::size_t>(input)];
         const int label = variable.FindLabel(Next("a label"));
-        if (label < 0) Fail("\"" + std::string(tokens_[position_ - 1]) + "\" is not a label of " + variable.name);
+        if (label < 0) Fail(Quoted(tokens_[position_ - 1]) + " is not a label of " + variable.name);
         Emit(RuleOp::Kind::Degree, base_.firstSlot[static_cast<std::size_t>(input)] + label);
         if (negated) Emit(RuleOp::Kind::Not);
     }
