@@ -11,8 +11,16 @@ FuzzyEvaluator::FuzzyEvaluator(InferenceSystem system, float defaultValue) : sta
     state_->defaultValue = defaultValue;
 }
 
-// An evaluation takes microseconds, so waiting for it costs nothing and no thread outlives its owner.
-FuzzyEvaluator::~FuzzyEvaluator() { Wait(); }
+// An evaluation takes microseconds, so finishing it costs nothing and no thread outlives its owner.
+FuzzyEvaluator::~FuzzyEvaluator() {
+    if (!worker_.joinable()) return;
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->stop = true;
+    }
+    state_->wake.notify_one();
+    worker_.join();
+}
 
 const FuzzyVariable* FuzzyEvaluator::GetInputVariable(std::string_view name) const {
     return state_->system.GetInputVariable(name);
@@ -29,7 +37,25 @@ void FuzzyEvaluator::Begin(std::vector<std::string> outputs) {
 
 void FuzzyEvaluator::EvaluateAsync(std::vector<std::string> outputs) {
     Begin(std::move(outputs));
-    worker_ = std::thread([state = state_] { Run(*state); });
+    {
+        const std::lock_guard lock(state_->mutex);
+        state_->pending = true;
+    }
+    if (worker_.joinable()) state_->wake.notify_one();
+    else worker_ = std::thread(Serve, state_);
+}
+
+void FuzzyEvaluator::Serve(std::shared_ptr<State> state) {
+    std::unique_lock lock(state->mutex);
+    for (;;) {
+        state->wake.wait(lock, [&] { return state->pending || state->stop; });
+        if (!state->pending) return;
+        state->pending = false;
+        lock.unlock();
+        Run(*state);
+        lock.lock();
+        state->finished.notify_all();
+    }
 }
 
 void FuzzyEvaluator::Evaluate(std::vector<std::string> outputs) {
@@ -50,7 +76,9 @@ void FuzzyEvaluator::Run(State& state) {
 bool FuzzyEvaluator::IsDone() const { return state_->isDone.load(std::memory_order_seq_cst); }
 
 void FuzzyEvaluator::Wait() {
-    if (worker_.joinable()) worker_.join();
+    if (!worker_.joinable()) return;
+    std::unique_lock lock(state_->mutex);
+    state_->finished.wait(lock, [&] { return !state_->pending && state_->isDone.load(std::memory_order_seq_cst); });
 }
 
 std::shared_ptr<const FuzzyEvaluator::Results> FuzzyEvaluator::results() const {

@@ -1,11 +1,14 @@
 #pragma once
 // Runs one instruction set's evaluations for one opponent, on the caller's thread or on a worker
 // thread (not deterministic in when it ends: callers that must repeat a match collect with Wait at
-// a fixed point). The worker shares ownership of what it reads and writes, so dropping the
-// evaluator mid-evaluation is safe; a failure on the worker is logged and published as done with
-// no results.
+// a fixed point). The worker is started with the first evaluation it is given and then waits for
+// the next, since starting a thread per reading costs more than the reading. It shares ownership
+// of what it reads and writes, so dropping the evaluator mid-evaluation is safe; a failure on the
+// worker is logged and published as done with no results.
 #include <atomic>
+#include <condition_variable>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <thread>
@@ -46,9 +49,16 @@ private:
         std::vector<std::string> requestedOutputs;
         std::shared_ptr<const Results> results;
         std::atomic<bool> isDone{true};
+        // The worker's hand-shake: a job waiting, the owner leaving.
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::condition_variable finished;
+        bool pending = false;
+        bool stop = false;
     };
     void Begin(std::vector<std::string> outputs);
     static void Run(State& state);
+    static void Serve(std::shared_ptr<State> state);
 
     std::shared_ptr<State> state_;
     std::thread worker_;

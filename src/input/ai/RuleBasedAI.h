@@ -99,7 +99,6 @@ private:
     void ChangeBehavior(const std::string& outputName);
     float Weight(const char* output) const;
     Sequence ChargeFrames(const PlimMoveInfo& move, float facing) const;
-    float AttackScore(const PlimMoveInfo& move, const PlimControlsScript& self, const PlimControlsScript& opponent) const;
 };
 
 }  // namespace arvex

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <numeric>
+#include <string_view>
 
 #include "fighter/FighterConfig.h"
 #include "fighter/PlimControlsScript.h"
@@ -84,6 +85,111 @@ float TotalDamage(const PlimMoveInfo& move) {
 
 // a / b, NaN for b = 0: such a value lies in no label.
 float Fraction(float a, float b) { return b == 0 ? std::numeric_limits<float>::quiet_NaN() : a / b; }
+
+// The weights of the attack filters' outputs, read once per choice: every move is scored from them.
+class FilterWeights {
+public:
+    explicit FilterWeights(const RuleBasedAI::Weights& all) {
+        const auto read = [&](const auto& group) {
+            for (const char* output : group) {
+                const auto found = all.find(output);
+                entries_.emplace_back(output, found == all.end() ? 0.0f : found->second);
+            }
+        };
+        read(filters::kAttackType);
+        read(filters::kGauge);
+        read(filters::kDistance);
+        read(filters::kDamage);
+        read(filters::kHitConfirm);
+        read(filters::kStartupSpeed);
+        read(filters::kRecoverySpeed);
+        read(filters::kHitType);
+    }
+    // By text: equal literals need not share an address across files.
+    float Of(std::string_view output) const {
+        for (const auto& [name, weight] : entries_)
+            if (name == output) return weight;
+        return 0;
+    }
+    float Average(const auto& group) const {
+        float sum = 0;
+        for (const char* output : group) sum += Of(output);
+        return sum / static_cast<float>(group.size());
+    }
+
+private:
+    std::vector<std::pair<std::string_view, float>> entries_;
+};
+
+float AttackScore(const RuleBasedAI& ai, const FilterWeights& weights, const PlimMoveInfo& m, const PlimControlsScript& self,
+                  const PlimControlsScript& opponent) {
+    const AIAdvancedOptions& options = *ai.aiInfo->advancedOptions;
+    const AIReactionParameters& rp = options.reactionParameters;
+    const MoveClassification& mc = m.moveClassification;
+    const auto Weight = [&weights](std::string_view output) { return weights.Of(output); };
+    const auto average = [&weights](const auto& group) { return weights.Average(group); };
+    // Each component with whether its filter counts; Min reads a disabled one as plus infinity.
+    struct Component {
+        float value = 0;
+        bool enabled = false;
+    };
+    std::array<Component, 8> parts{};
+    if (rp.enableAttackTypeFilter) parts[0] = {AttackTypeOutput(mc.attackType) ? Weight(AttackTypeOutput(mc.attackType)) : average(filters::kAttackType), true};
+    if (rp.enableGaugeFilter) {
+        const float v = Fraction(static_cast<float>(m.gaugeUsage), static_cast<float>(self.myInfo->maxGaugePoints));
+        float sum = 0;
+        for (std::size_t i = 0; i < filters::kGauge.size() && ai.gaugeUsageVariable; ++i) {
+            const int label = ai.gaugeUsageVariable->FindLabel(RuleBasedAI::gaugeLabels()[i]);
+            if (label >= 0) sum += Weight(filters::kGauge[i]) * ai.gaugeUsageVariable->labels[static_cast<std::size_t>(label)].Membership(v);
+        }
+        parts[1] = {sum, true};
+    }
+    if (rp.enableDistanceFilter) {
+        const char* output = PreferableDistanceOutput(mc.preferableDistance);
+        parts[2] = {output ? Weight(output) : average(filters::kDistance), true};
+    }
+    if (!m.hits.empty()) {
+        if (rp.enableDamageFilter) {
+            const float v = Fraction(TotalDamage(m), static_cast<float>(opponent.myInfo->lifePoints));
+            float sum = 0;
+            for (std::size_t i = 0; i < filters::kDamage.size() && ai.damageVariable; ++i) {
+                const int label = ai.damageVariable->FindLabel(RuleBasedAI::damageLabels()[i]);
+                if (label >= 0) sum += Weight(filters::kDamage[i]) * ai.damageVariable->labels[static_cast<std::size_t>(label)].Membership(v);
+            }
+            parts[3] = {sum, true};
+        }
+        if (rp.enableHitConfirmTypeFilter) parts[4] = {Weight(HitConfirmTypeOutput(mc.hitConfirmType)), true};
+        if (rp.enableAttackSpeedFilter) {
+            const char* startup = StartupSpeedOutput(mc.startupSpeed);
+            const char* recovery = RecoverySpeedOutput(mc.recoverySpeed);
+            parts[5] = {startup ? Weight(startup) : average(filters::kStartupSpeed), true};
+            parts[6] = {recovery ? Weight(recovery) : average(filters::kRecoverySpeed), true};
+        }
+        if (rp.enableHitTypeFilter) parts[7] = {Weight(HitTypeOutput(mc.hitType)), true};
+    }
+    // The filters an empty move leaves uncounted still take part in Min as a 0 when enabled.
+    const std::array<bool, 8> filterOn = {rp.enableAttackTypeFilter, rp.enableGaugeFilter,          rp.enableDistanceFilter,
+                                          rp.enableDamageFilter,     rp.enableHitConfirmTypeFilter, rp.enableAttackSpeedFilter,
+                                          rp.enableAttackSpeedFilter, rp.enableHitTypeFilter};
+    int n = 0;
+    float sum = 0;
+    float largest = parts[0].value;
+    float smallest = std::numeric_limits<float>::infinity();
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        n += parts[i].enabled;
+        sum += parts[i].value;
+        largest = std::max(largest, parts[i].value);
+        if (filterOn[i]) smallest = std::min(smallest, parts[i].value);
+    }
+    if (n == 0) return 0;
+    switch (options.attackDesirabilityCalculation) {
+        case AttackDesirabilityCalculation::Average: return sum / static_cast<float>(n);
+        case AttackDesirabilityCalculation::ClampedSum: return std::clamp(sum, 0.0f, 1.0f);
+        case AttackDesirabilityCalculation::Max: return largest;
+        case AttackDesirabilityCalculation::Min: return smallest;
+    }
+    return 0;
+}
 
 }  // namespace
 
@@ -228,78 +334,6 @@ RuleBasedAI::Sequence RuleBasedAI::ChargeFrames(const PlimMoveInfo& move, float 
     return RepeatFrame({first}, chargeFrames);
 }
 
-float RuleBasedAI::AttackScore(const PlimMoveInfo& m, const PlimControlsScript& self, const PlimControlsScript& opponent) const {
-    const AIAdvancedOptions& options = *aiInfo->advancedOptions;
-    const AIReactionParameters& rp = options.reactionParameters;
-    const MoveClassification& mc = m.moveClassification;
-    const auto average = [this](const auto& group) {
-        float sum = 0;
-        for (const char* output : group) sum += Weight(output);
-        return sum / static_cast<float>(group.size());
-    };
-    // Each component with whether its filter counts; Min reads a disabled one as plus infinity.
-    struct Component {
-        float value = 0;
-        bool enabled = false;
-    };
-    std::array<Component, 8> parts{};
-    if (rp.enableAttackTypeFilter) parts[0] = {AttackTypeOutput(mc.attackType) ? Weight(AttackTypeOutput(mc.attackType)) : average(filters::kAttackType), true};
-    if (rp.enableGaugeFilter) {
-        const float v = Fraction(static_cast<float>(m.gaugeUsage), static_cast<float>(self.myInfo->maxGaugePoints));
-        float sum = 0;
-        for (std::size_t i = 0; i < filters::kGauge.size() && gaugeUsageVariable; ++i) {
-            const int label = gaugeUsageVariable->FindLabel(gaugeLabels()[i]);
-            if (label >= 0) sum += Weight(filters::kGauge[i]) * gaugeUsageVariable->labels[static_cast<std::size_t>(label)].Membership(v);
-        }
-        parts[1] = {sum, true};
-    }
-    if (rp.enableDistanceFilter) {
-        const char* output = PreferableDistanceOutput(mc.preferableDistance);
-        parts[2] = {output ? Weight(output) : average(filters::kDistance), true};
-    }
-    if (!m.hits.empty()) {
-        if (rp.enableDamageFilter) {
-            const float v = Fraction(TotalDamage(m), static_cast<float>(opponent.myInfo->lifePoints));
-            float sum = 0;
-            for (std::size_t i = 0; i < filters::kDamage.size() && damageVariable; ++i) {
-                const int label = damageVariable->FindLabel(damageLabels()[i]);
-                if (label >= 0) sum += Weight(filters::kDamage[i]) * damageVariable->labels[static_cast<std::size_t>(label)].Membership(v);
-            }
-            parts[3] = {sum, true};
-        }
-        if (rp.enableHitConfirmTypeFilter) parts[4] = {Weight(HitConfirmTypeOutput(mc.hitConfirmType)), true};
-        if (rp.enableAttackSpeedFilter) {
-            const char* startup = StartupSpeedOutput(mc.startupSpeed);
-            const char* recovery = RecoverySpeedOutput(mc.recoverySpeed);
-            parts[5] = {startup ? Weight(startup) : average(filters::kStartupSpeed), true};
-            parts[6] = {recovery ? Weight(recovery) : average(filters::kRecoverySpeed), true};
-        }
-        if (rp.enableHitTypeFilter) parts[7] = {Weight(HitTypeOutput(mc.hitType)), true};
-    }
-    // The filters an empty move leaves uncounted still take part in Min as a 0 when enabled.
-    const std::array<bool, 8> filterOn = {rp.enableAttackTypeFilter, rp.enableGaugeFilter,          rp.enableDistanceFilter,
-                                          rp.enableDamageFilter,     rp.enableHitConfirmTypeFilter, rp.enableAttackSpeedFilter,
-                                          rp.enableAttackSpeedFilter, rp.enableHitTypeFilter};
-    int n = 0;
-    float sum = 0;
-    float largest = parts[0].value;
-    float smallest = std::numeric_limits<float>::infinity();
-    for (std::size_t i = 0; i < parts.size(); ++i) {
-        n += parts[i].enabled;
-        sum += parts[i].value;
-        largest = std::max(largest, parts[i].value);
-        if (filterOn[i]) smallest = std::min(smallest, parts[i].value);
-    }
-    if (n == 0) return 0;
-    switch (options.attackDesirabilityCalculation) {
-        case AttackDesirabilityCalculation::Average: return sum / static_cast<float>(n);
-        case AttackDesirabilityCalculation::ClampedSum: return std::clamp(sum, 0.0f, 1.0f);
-        case AttackDesirabilityCalculation::Max: return largest;
-        case AttackDesirabilityCalculation::Min: return smallest;
-    }
-    return 0;
-}
-
 void RuleBasedAI::AddAttackCandidates(const PlimControlsScript& self, const PlimControlsScript& opponent, bool ruleCompliant) {
     const AIAdvancedOptions& options = *aiInfo->advancedOptions;
     const float aggressiveness = options.aggressiveness;
@@ -307,6 +341,7 @@ void RuleBasedAI::AddAttackCandidates(const PlimControlsScript& self, const Plim
     const PlimMoveSetScript* moveSet = self.MoveSet();
     if (!self.myInfo || !opponent.myInfo || !moveSet) return;
     const float facing = opponent.transform()->position().x - self.transform()->position().x >= 0 ? 1.0f : -1.0f;
+    const FilterWeights weights(*reactionWeights);
     for (const MoveSetData& set : self.myInfo->moves) {
         for (const DataRef<PlimMoveInfo>& attack : set.attackMoves) {
             if (!attack || !moveSet->ValidateMoveExecution(attack.get())) continue;
@@ -317,7 +352,7 @@ void RuleBasedAI::AddAttackCandidates(const PlimControlsScript& self, const Plim
             Sequence frames = ChargeFrames(move, facing);
             if (const auto found = simulatedInputs.find(&move); found != simulatedInputs.end())
                 frames.insert(frames.end(), found->second.begin(), found->second.end());
-            candidates.push_back({move.moveName, std::move(frames), aggressiveness * AttackScore(move, self, opponent)});
+            candidates.push_back({move.moveName, std::move(frames), aggressiveness * AttackScore(*this, weights, move, self, opponent)});
         }
     }
     const std::size_t added = candidates.size() - first;

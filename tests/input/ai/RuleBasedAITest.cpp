@@ -47,7 +47,9 @@ TEST(RuleBasedAI, TwoFuzzyCpusFightTheSampleBattleToItsEndBlockingMovingAndCasti
         ASSERT_NE(Cpu(player)->evaluator, nullptr) << "player " << player << " plays the fuzzy CPU";
     }
 
-    const std::set<std::string> specials = {"emberShot", "dashPunch", "chargeRush", "flipKick", "lunge", "sparkToss"};
+    const std::set<std::string> specials = {"emberShot", "dashPunch", "chargeRush", "flipKick",
+                                            "lunge",     "sparkToss", "emberFury",  "sparkStorm"};
+    std::map<std::string, int> moves;
     std::map<std::string, std::set<std::string>> seen;  // character -> what it was seen doing
     bool ended = false;
     for (int frame = 0; frame < 200 * 60 && !ended; ++frame) {
@@ -61,6 +63,7 @@ TEST(RuleBasedAI, TwoFuzzyCpusFightTheSampleBattleToItsEndBlockingMovingAndCasti
             if (fighter->currentSubState == FighterSubState::MovingBack) did.insert("walks back");
         }
         for (const std::string& line : game.events()) {
+            if (Field(line, "event") == "OnMove") ++moves[Field(line, "character") + " " + Field(line, "move")];
             if (Field(line, "event") == "OnMove" && specials.contains(Field(line, "move"))) seen[Field(line, "character")].insert("special");
             ended |= Field(line, "event") == "OnGameEnds";
         }
@@ -72,7 +75,7 @@ TEST(RuleBasedAI, TwoFuzzyCpusFightTheSampleBattleToItsEndBlockingMovingAndCasti
         std::set<std::string> missing;
         std::set_difference(everything.begin(), everything.end(), seen[character].begin(), seen[character].end(),
                             std::inserter(missing, missing.end()));
-        EXPECT_TRUE(missing.empty()) << character << " never: " << *missing.begin();
+        EXPECT_TRUE(missing.empty()) << character << " never: " << *missing.begin() << " (" << ::testing::PrintToString(moves) << ")";
     }
     EXPECT_EQ(game.log().Count(platform::LogLevel::Error), 0);
 }
