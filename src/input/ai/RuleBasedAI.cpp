@@ -6,6 +6,7 @@
 
 #include "fighter/PlimControlsScript.h"
 #include "input/ai/AIInfoInference.h"
+#include "input/ai/FighterReadings.h"
 #include "match/PlimArvex.h"
 #include "platform/Log.h"
 #include "platform/Time.h"
@@ -92,27 +93,28 @@ bool RuleBasedAI::FuzzyMode() const {
 
 PlimControlsScript* RuleBasedAI::Self() const { return PlimArvex::GetControlsScript(player()); }
 
-float RuleBasedAI::RuleCompliance() const {
+float RuleBasedAI::Tuned(bool AIDifficultySettings::*overridden, float AIDifficultySettings::*value,
+                         float AIAdvancedOptions::*own) const {
     const AIDifficultySettings* difficulty = PlimArvex::GetAIDifficulty();
-    return difficulty && difficulty->overrideRuleCompliance ? difficulty->ruleCompliance : aiInfo->advancedOptions->ruleCompliance;
+    return difficulty && difficulty->*overridden ? difficulty->*value : (*aiInfo->advancedOptions).*own;
+}
+
+float RuleBasedAI::RuleCompliance() const {
+    return Tuned(&AIDifficultySettings::overrideRuleCompliance, &AIDifficultySettings::ruleCompliance, &AIAdvancedOptions::ruleCompliance);
 }
 float RuleBasedAI::Aggressiveness() const {
-    const AIDifficultySettings* difficulty = PlimArvex::GetAIDifficulty();
-    return difficulty && difficulty->overrideAggressiveness ? difficulty->aggressiveness : aiInfo->advancedOptions->aggressiveness;
+    return Tuned(&AIDifficultySettings::overrideAggressiveness, &AIDifficultySettings::aggressiveness, &AIAdvancedOptions::aggressiveness);
 }
 float RuleBasedAI::TimeBetweenDecisions() const {
-    const AIDifficultySettings* difficulty = PlimArvex::GetAIDifficulty();
-    return difficulty && difficulty->overrideTimeBetweenDecisions ? difficulty->timeBetweenDecisions
-                                                                  : aiInfo->advancedOptions->timeBetweenDecisions;
+    return Tuned(&AIDifficultySettings::overrideTimeBetweenDecisions, &AIDifficultySettings::timeBetweenDecisions,
+                 &AIAdvancedOptions::timeBetweenDecisions);
 }
 float RuleBasedAI::TimeBetweenActions() const {
-    const AIDifficultySettings* difficulty = PlimArvex::GetAIDifficulty();
-    return difficulty && difficulty->overrideTimeBetweenActions ? difficulty->timeBetweenActions
-                                                                : aiInfo->advancedOptions->timeBetweenActions;
+    return Tuned(&AIDifficultySettings::overrideTimeBetweenActions, &AIDifficultySettings::timeBetweenActions,
+                 &AIAdvancedOptions::timeBetweenActions);
 }
 float RuleBasedAI::ComboEfficiency() const {
-    const AIDifficultySettings* difficulty = PlimArvex::GetAIDifficulty();
-    return difficulty && difficulty->overrideComboEfficiency ? difficulty->comboEfficiency : aiInfo->advancedOptions->comboEfficiency;
+    return Tuned(&AIDifficultySettings::overrideComboEfficiency, &AIDifficultySettings::comboEfficiency, &AIAdvancedOptions::comboEfficiency);
 }
 
 // Decided on fuzzy mode, not on the engine alone: with the fuzzy engine but no usable set the
@@ -185,7 +187,7 @@ void RuleBasedAI::DoFixedUpdate() {
         inputHistory.push_back(EmptyMap());
         return;
     }
-    const float facing = opponent->transform()->position().x - self->transform()->position().x >= 0 ? 1.0f : -1.0f;
+    const float facing = fighter_readings::Facing(*self, *opponent);
     for (const Frame& frame : chosen->sequence) inputHistory.push_back(MapOf(frame, facing));
 }
 

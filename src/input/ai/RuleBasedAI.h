@@ -87,6 +87,7 @@ private:
     bool FuzzyMode() const;
     PlimControlsScript* Self() const;
     // The tuning values, from the selected difficulty where it overrides them.
+    float Tuned(bool AIDifficultySettings::*overridden, float AIDifficultySettings::*value, float AIAdvancedOptions::*own) const;
     float RuleCompliance() const;
     float Aggressiveness() const;
     float TimeBetweenDecisions() const;

@@ -13,6 +13,7 @@
 #include "fighter/PlimMoveSetScript.h"
 #include "fighter/PlimPhysicsScript.h"
 #include "input/ai/AttackFilters.h"
+#include "input/ai/FighterReadings.h"
 #include "input/ai/RuleBasedAI.h"
 #include "match/PlimArvex.h"
 #include "platform/Random.h"
@@ -21,6 +22,7 @@ namespace arvex {
 namespace {
 
 using O = AIOutputNames;
+using namespace fighter_readings;
 namespace filters = attack_filters;
 
 bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)}); }
@@ -72,19 +74,6 @@ constexpr BehaviourReaction kBehaviourReactions[] = {
     {O::ChangeBehaviour_VeryAggressive, AIBehavior::VeryAggressive},
     {O::ChangeBehaviour_VeryDefensive, AIBehavior::VeryDefensive},
 };
-
-bool Airborne(FighterState state) {
-    return state == FighterState::StraightJump || state == FighterState::ForwardJump || state == FighterState::BackJump;
-}
-
-float TotalDamage(const PlimMoveInfo& move) {
-    float damage = 0;
-    for (const Hit& hit : move.hits) damage += hit.damageOnHit;
-    return damage;
-}
-
-// a / b, NaN for b = 0: such a value lies in no label.
-float Fraction(float a, float b) { return b == 0 ? std::numeric_limits<float>::quiet_NaN() : a / b; }
 
 // The weights of the attack filters' outputs, read once per choice: every move is scored from them.
 class FilterWeights {
@@ -340,7 +329,7 @@ void RuleBasedAI::AddAttackCandidates(const PlimControlsScript& self, const Plim
     const std::size_t first = candidates.size();
     const PlimMoveSetScript* moveSet = self.MoveSet();
     if (!self.myInfo || !opponent.myInfo || !moveSet) return;
-    const float facing = opponent.transform()->position().x - self.transform()->position().x >= 0 ? 1.0f : -1.0f;
+    const float facing = Facing(self, opponent);
     const FilterWeights weights(*reactionWeights);
     for (const MoveSetData& set : self.myInfo->moves) {
         for (const DataRef<PlimMoveInfo>& attack : set.attackMoves) {

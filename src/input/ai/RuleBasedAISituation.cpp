@@ -5,6 +5,7 @@
 
 #include "fighter/PlimControlsScript.h"
 #include "input/ai/AttackFilters.h"
+#include "input/ai/FighterReadings.h"
 #include "input/ai/RuleBasedAI.h"
 #include "match/PlimArvex.h"
 
@@ -12,17 +13,12 @@ namespace arvex {
 namespace {
 
 using O = AIOutputNames;
+using namespace fighter_readings;
 
 // Lies in no label of any variable.
 constexpr float kNoValue = std::numeric_limits<float>::lowest();
 
 float Number(auto value) { return static_cast<float>(static_cast<int>(value)); }
-
-float Fraction(float a, float b) { return b == 0 ? std::numeric_limits<float>::quiet_NaN() : a / b; }
-
-bool Airborne(FighterState state) {
-    return state == FighterState::StraightJump || state == FighterState::ForwardJump || state == FighterState::BackJump;
-}
 
 // A move's preferable band sits at the anchor of the distance label of that name, so a rule on
 // "Attacking_PreferableDistance IS Close" fires for moves made for close range.
@@ -43,12 +39,6 @@ float BlockPosition(const PlimControlsScript& fighter) {
     if (!fighter.isBlocking) return kNoValue;
     if (Airborne(fighter.currentState)) return Number(BlockingPosition::Air);
     return Number(fighter.currentState == FighterState::Crouch ? BlockingPosition::Low : BlockingPosition::High);
-}
-
-float TotalDamage(const PlimMoveInfo& move) {
-    float damage = 0;
-    for (const Hit& hit : move.hits) damage += hit.damageOnHit;
-    return damage;
 }
 
 std::array<float, kAISituationCount> Readings(const PlimControlsScript& f, const PlimControlsScript& other, float velocityX,
