@@ -1,9 +1,11 @@
 // One fixed step of the sample CPU-vs-CPU battle, headless: both fighters, both CPU opponents, the
 // camera, the HUD and the round clock. Target on the reference machine: at most 50 µs a step and
-// under 150 MB of peak memory.
+// under 150 MB of peak memory; with the sample game's two fuzzy CPUs at most 30 µs once the battle
+// step itself is fast. The random CPUs' figure shows what the rule-based ones add.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
+#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 
 namespace arvex::bench {
@@ -12,9 +14,11 @@ namespace {
 // A sample battle lasts longer than this, so every timed step is a battle step.
 constexpr int kSteps = 3000;
 
-void BM_BattleStep(benchmark::State& state) {
+void BM_BattleStep(benchmark::State& state, AIEngine engine) {
     BenchGame game;
-    game.Load("config/cpu-vs-cpu.json");
+    auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
+    config->aiOptions.engine = engine;
+    game.Load(config);
     if (!game.RunUntilBattle(1200)) {
         state.SkipWithError("the sample battle never began");
         return;
@@ -27,7 +31,8 @@ void BM_BattleStep(benchmark::State& state) {
     state.counters["battle_steps"] = battleSteps;
     state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
-BENCHMARK(BM_BattleStep)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
+BENCHMARK_CAPTURE(BM_BattleStep, fuzzy_cpus, AIEngine::FuzzyAI)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
+BENCHMARK_CAPTURE(BM_BattleStep, random_cpus, AIEngine::RandomAI)->Unit(benchmark::kMicrosecond)->Iterations(kSteps);
 
 }  // namespace
 }  // namespace arvex::bench

@@ -33,8 +33,9 @@ BenchGame::~BenchGame() {
     platform::Engine::Reset();
 }
 
-void BenchGame::Load(const std::string& configName) {
-    auto config = LoadFirstSceneConfig(configName);
+void BenchGame::Load(const std::string& configName) { Load(LoadFirstSceneConfig(configName)); }
+
+void BenchGame::Load(std::shared_ptr<PlimGlobalInfo> config) {
     // A battle runs only while a HUD listens, and the figures count the HUD's work: every measured
     // battle carries the sample HUD, whether or not the configuration names it.
     if (config->gameGUI && config->gameGUI->battleGUI.name().empty())

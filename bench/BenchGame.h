@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/GlobalInfo.h"
 #include "platform/Backend.h"
 #include "platform/Clock.h"
 
@@ -22,6 +23,7 @@ public:
 
     // Builds the first scene from a configuration of the sample game and runs its start-up frame.
     void Load(const std::string& configName);
+    void Load(std::shared_ptr<PlimGlobalInfo> config);
     // Rendered frames of one fixed step each until the battle runs; false when it never did.
     bool RunUntilBattle(int maxFrames);
     void Frame();

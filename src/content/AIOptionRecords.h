@@ -1,6 +1,8 @@
 #pragma once
-// The CPU opponents' records that the global configuration holds: one difficulty record per level
-// and the random opponent's movement odds by distance band.
+// The CPU opponents' records that the global configuration and the characters hold: one difficulty
+// record per level, the random opponent's movement odds by distance band, and a character's list of
+// instruction sets (the sets themselves are in AIRecords.h).
+#include "content/DataRef.h"
 #include "content/Enums.h"
 #include "content/Fields.h"
 
@@ -63,6 +65,21 @@ struct AIDistanceBehaviour {
         v("jumpingProbability", jumpingProbability);
         v("crouchProbability", crouchProbability);
         v("attackProbability", attackProbability);
+    }
+};
+
+struct AIInfo;  // AIRecords.h: include it where characters are read
+
+struct AIInstructionsSet {
+    DataRef<AIInfo> aiInfo;
+    AIBehavior behavior = AIBehavior::Any;
+
+    AIInstructionsSet Clone() const { return *this; }
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("aiInfo", aiInfo);
+        v("behavior", behavior);
     }
 };
 

@@ -9,6 +9,7 @@
 
 #include <glm/vec3.hpp>
 
+#include "content/AIOptionRecords.h"
 #include "content/DataRef.h"
 #include "content/Enums.h"
 #include "content/Fields.h"
@@ -383,6 +384,7 @@ struct PlimCharacterInfo {
     bool applyRootMotion = false;
     AnimationFlow animationFlow = AnimationFlow::ArvexEngine;
     std::vector<MoveSetData> moves;  // one per combat stance
+    std::vector<AIInstructionsSet> aiInstructionsSet;  // the first is the rule-based opponent's default
 
     RunTime<CombatStance> currentCombatStance;
     RunTime<float> currentLifePoints;
@@ -415,6 +417,7 @@ struct PlimCharacterInfo {
         v("applyRootMotion", applyRootMotion);
         v("animationFlow", animationFlow);
         v("moves", moves);
+        v("aiInstructionsSet", aiInstructionsSet);
     }
     template <class V>
     void VisitRuntime(V& v) {

@@ -551,3 +551,6 @@ struct PlimMoveInfo {
 };
 
 }  // namespace arvex
+
+// The instruction sets a character lists are read wherever its moves are.
+#include "content/AIRecords.h"

@@ -269,6 +269,12 @@ public:
     static void OnDisconnectedFromServer(const std::string& reason);
     static void OnFailedToConnect(const std::string& error);
 
+    // The CPU of a seat gets the character's instruction set (the first, or the first whose
+    // temperament the difficulty starts with); nothing for a human seat or a CPU that takes none.
+    static void SetFuzzyAI(int player, const PlimCharacterInfo* character);
+    // The same, always with the first set.
+    static void SetAI(int player, const PlimCharacterInfo* character);
+
     // Screen switching. A switch fades to black over half its time; behind the black it fades back
     // in, ends a running battle, hides the current screen and shows its template, or, when that is
     // missing, says so and falls back to another screen. Without a time: the default fade.

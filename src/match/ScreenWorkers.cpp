@@ -255,6 +255,10 @@ void ScreenWorkers::Battle(float t) {
     if (!config.player1Character) return platform::Log::Error("No character selected for player 1.");
     if (!config.player2Character) return platform::Log::Error("No character selected for player 2.");
     if (!config.selectedStage) return platform::Log::Error("No stage selected.");
+    if (config.aiOptions.engine == AIEngine::FuzzyAI) {
+        PlimArvex::SetFuzzyAI(1, config.player1Character.get());
+        PlimArvex::SetFuzzyAI(2, config.player2Character.get());
+    }
 
     // Full life and an empty gauge need no writing here: each fighter plays its own copy of its
     // character, and a copy starts with its run-time values at their defaults, life set at start.

@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include "content/AIRecords.h"
 #include "content/CharacterRecords.h"
 #include "content/DataAssetCache.h"
 #include "content/GlobalInfo.h"
@@ -52,6 +53,20 @@ const GoldenCase kRecords[] = {
     Golden<InputReferences>("InputReferences"),
     Golden<AIDifficultySettings>("AIDifficultySettings"),
     Golden<AIDistanceBehaviour>("AIDistanceBehaviour"),
+    Golden<AIInstructionsSet>("AIInstructionsSet"),
+    Golden<AIInfo>("AIInfo"),
+    Golden<AIAdvancedOptions>("AIAdvancedOptions"),
+    Golden<AIRulesGenerator>("AIRulesGenerator"),
+    Golden<AIRule>("AIRule"),
+    Golden<AIEvent>("AIEvent"),
+    Golden<AICondition>("AICondition"),
+    Golden<AIReaction>("AIReaction"),
+    Golden<AIDefinitions>("AIDefinitions"),
+    Golden<DamageDefinitions>("DamageDefinitions"),
+    Golden<DistanceDefinitions>("DistanceDefinitions"),
+    Golden<DesirabilityDefinitions>("DesirabilityDefinitions"),
+    Golden<HealthDefinitions>("HealthDefinitions"),
+    Golden<SpeedDefinitions>("SpeedDefinitions"),
     Golden<PlimCharacterInfo>("PlimCharacterInfo"),
     Golden<PhysicsData>("PhysicsData"),
     Golden<HeadLook>("HeadLook"),

@@ -47,7 +47,8 @@ TEST(AddOnsTest, ABattleConstructionPreloadsEachTemplateOnceAndSaysSo) {
     GameHarness harness(SourceDir() / "assets");
     auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
     config->debugOptions.preloadedObjects = true;
-    harness.Boot(config);  // this configuration builds its battle at start-up
+    harness.Boot(config);  // this configuration builds its battle at start-up, behind its loading screen
+    ASSERT_TRUE(harness.RunUntilBattle());
 
     // The impact both fighters' projectiles share is made once, for the first of them.
     const std::vector<std::string> expected = {

@@ -32,6 +32,7 @@ TEST(SampleCpuBattle, TwoRandomCpusFightToTheEndWithHitsAndSpecialsFromBothSides
     auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
     ASSERT_TRUE(config);
     config->roundOptions->timer = 30;
+    config->aiOptions.engine = AIEngine::RandomAI;  // the sample game plays the fuzzy CPU; this is the random one
     game.Boot(config);
     platform::Random::Seed(7);
 

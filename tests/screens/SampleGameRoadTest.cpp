@@ -226,7 +226,7 @@ TEST_F(SampleGameRoad, OptionsChangedByPadAreSavedAndReadBack) {
     auto* options = road.WaitFor<PlimDefaultOptionsScreen>();
     ASSERT_NE(options, nullptr);
     EXPECT_EQ(options->difficultyName->text, "Normal");
-    EXPECT_EQ(options->aiEngineName->text, "Random");
+    EXPECT_EQ(options->aiEngineName->text, "Fuzzy");  // the sample game plays the rule-based CPU
     Confirm(1);  // the music toggle, selected on show
     road.Push(1, InputType::HorizontalAxis, 1);  // onto the music slider
     road.Push(1, InputType::HorizontalAxis, -1);

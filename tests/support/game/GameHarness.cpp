@@ -42,6 +42,14 @@ void GameHarness::RunFrames(int frames) {
     for (int i = 0; i < frames; ++i) platform::Engine::RunFrame(platform::Time::fixedDeltaTime());
 }
 
+bool GameHarness::RunUntilBattle(int maxFrames) {
+    for (int i = 0; i < maxFrames; ++i) {
+        if (PlimArvex::GetPlayer1ControlsScript() && PlimArvex::GetPlayer2ControlsScript()) return true;
+        RunFrames(1);
+    }
+    return PlimArvex::GetPlayer1ControlsScript() && PlimArvex::GetPlayer2ControlsScript();
+}
+
 ScriptedInput& GameHarness::Script(int player) {
     if (auto found = scripts_.find(player); found != scripts_.end()) return *found->second;
     PlimArvexController* seat = PlimArvex::GetController(player);

@@ -45,6 +45,9 @@ public:
 
     // Rendered frames of one fixed step each at time scale 1 (none while paused).
     void RunFrames(int frames);
+    // Frames until a battle stands (both fighters made), past any loading-battle screen; false
+    // when none does within `maxFrames`.
+    bool RunUntilBattle(int maxFrames = 600);
 
     // Gives the seat a scripted human source (made on first use).
     ScriptedInput& Script(int player);
