@@ -181,7 +181,8 @@ void JsonReader<Resolver>::ReadList(const Json& json, std::vector<T>& list) {
     list.clear();
     list.reserve(json.size());
     for (std::size_t i = 0; i < json.size(); ++i) {
-        path_.push_back("[" + std::to_string(i) + "]");
+        // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "[" + std::to_string(i).
+        path_.push_back(std::string("[").append(std::to_string(i)).append("]"));
         T element{};
         const int before = errors_;
         Read(json[i], element);
