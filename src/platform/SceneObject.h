@@ -41,15 +41,15 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_)
-            if (auto* found = dynamic_cast<T*>(component.get())) return found;
-        return nullptr;
+        const std::vector<void*>& found = Matches<T>();
+        return found.empty() ? nullptr : static_cast<T*>(found.front());
     }
     template <class T>
     std::vector<T*> GetComponents() const {
+        const std::vector<void*>& matches = Matches<T>();
         std::vector<T*> found;
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        found.reserve(matches.size());
+        for (void* match : matches) found.push_back(static_cast<T*>(match));
         return found;
     }
     // Itself first, then up the parents.
@@ -81,13 +81,33 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get())) found.push_back(match);
+        for (void* match : Matches<T>()) found.push_back(static_cast<T*>(match));
         for (const Transform* child : transform_.children()) child->gameObject()->CollectInChildren<T>(found, includeInactive);
+    }
+
+    // Look-ups by class are answered once per object and class, then kept until the object's
+    // components change: the UI and the fighters ask the same questions every frame, and a failed
+    // dynamic cast compares type names all the way up the class tree. Each class is keyed by the
+    // address of its own variable, so finding the answer compares a pointer per class asked.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+    struct Lookup {
+        const void* type;
+        std::vector<void*> found;  // each a T*, in component order
+    };
+    template <class T>
+    const std::vector<void*>& Matches() const {
+        for (const Lookup& lookup : lookups_)
+            if (lookup.type == &kLookupKey<T>) return lookup.found;
+        Lookup& lookup = lookups_.emplace_back(Lookup{&kLookupKey<T>, {}});
+        for (const auto& component : components_)
+            if (T* match = dynamic_cast<T*>(component.get())) lookup.found.push_back(match);
+        return lookup.found;
     }
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
+    mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
     bool activeSelf_ = true;
     bool markedForDestroy_ = false;
     // Instances built inactive (preloads) never wake: they exist only to be looked at.

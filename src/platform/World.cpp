@@ -24,6 +24,7 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->owner_ = &object;
     object.components_.push_back(std::move(component));
+    object.lookups_.clear();
     components_.push_back(attached);
     if (holdAwake_ == 0 && !object.dormant_ && object.activeInHierarchy()) {
         attached->awoken_ = true;
@@ -72,6 +73,7 @@ void World::RemoveNow(Component* component) {
     if (found != owned.end()) {
         graveyard_.push_back(std::move(*found));
         owned.erase(found);
+        component->owner_->lookups_.clear();
     }
 }
 
