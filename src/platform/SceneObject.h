@@ -1,6 +1,7 @@
 #pragma once
 // A node of the scene: name, active flag, layer, transform and components. Made through
 // Scene::CreateObject or Scene::Instantiate; destroyed through Scene::Destroy.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,7 +23,8 @@ public:
     const Transform& transform() const { return transform_; }
 
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    // Every callback asks this of its object in each phase: the answer is kept until the tree changes.
+    bool activeInHierarchy() const { return activeVersion_ == treeVersion_ ? activeInHierarchy_ : FindActiveInHierarchy(); }
     // Components of an object that becomes active for the first time run their Awake then.
     void SetActive(bool active);
     // Marked for destruction (itself or an ancestor): it goes at the end of this frame.
@@ -74,10 +76,16 @@ public:
 
     std::vector<Component*> components() const;
 
+    // Counts changes to the shape of the scene: a parent, an active flag, an object's components.
+    // What follows from the shape alone (active in hierarchy, the UI layout) is kept while the
+    // count stands; it never goes back, so a kept answer can never match a later shape.
+    static std::uint64_t treeVersion() { return treeVersion_; }
+
 private:
     friend class World;
     explicit SceneObject(std::string objectName);
     void Attach(std::unique_ptr<Component> component);
+    bool FindActiveInHierarchy() const;
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
@@ -109,10 +117,15 @@ private:
     std::vector<std::unique_ptr<Component>> components_;
     mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
     bool activeSelf_ = true;
+    mutable bool activeInHierarchy_ = true;
+    mutable std::uint64_t activeVersion_ = 0;  // the tree version activeInHierarchy_ was found at
+    static inline std::uint64_t treeVersion_ = 1;
     bool markedForDestroy_ = false;
     // Instances built inactive (preloads) never wake: they exist only to be looked at.
     bool dormant_ = false;
 };
+
+inline bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
 
 template <class T>
 T* Component::GetComponent() const {

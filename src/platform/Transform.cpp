@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 namespace arvex::platform {
 
@@ -123,6 +124,7 @@ void Transform::Detach() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     InvalidateWorld();
+    World::NoteTreeChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,6 +139,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    World::NoteTreeChange();
     InvalidateWorld();
     if (!worldPositionStays) return;
     SetPosition(worldPosition);

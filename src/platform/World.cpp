@@ -25,6 +25,7 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     attached->owner_ = &object;
     object.components_.push_back(std::move(component));
     object.lookups_.clear();
+    NoteTreeChange();
     components_.push_back(attached);
     if (holdAwake_ == 0 && !object.dormant_ && object.activeInHierarchy()) {
         attached->awoken_ = true;
@@ -74,6 +75,7 @@ void World::RemoveNow(Component* component) {
         graveyard_.push_back(std::move(*found));
         owned.erase(found);
         component->owner_->lookups_.clear();
+        NoteTreeChange();
     }
 }
 
@@ -205,6 +207,7 @@ void World::Clear() {
     gameTime_ = 0;
     holdAwake_ = 0;
     objects_.clear();
+    NoteTreeChange();
 }
 
 }  // namespace arvex::platform

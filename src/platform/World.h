@@ -34,6 +34,9 @@ public:
     std::vector<SceneObject*> Roots() const;
     const std::vector<Component*>& components() const { return components_; }
     SceneObject* mainCamera() const { return mainCamera_.get(); }
+
+    // A parent, an active flag or an object's components changed (see SceneObject::treeVersion).
+    static void NoteTreeChange() { ++SceneObject::treeVersion_; }
     void SetMainCamera(SceneObject* camera) { mainCamera_ = camera; }
 
     // Frame loop calls.
