@@ -1,0 +1,49 @@
+// A whole headless sample CPU-vs-CPU match, from the step its game begins to the step it ends, as
+// `--headless` plays it: both fighters' intros, every round and the knock-outs between them. Its
+// speed is reported against real time (`realtime_x`: the match's steps at 60 a second over the wall
+// time they took). Target on the reference machine: at least 800 times real time.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+
+#include "BenchGame.h"
+#include "match/PlimArvex.h"
+
+namespace arvex::bench {
+namespace {
+
+// The sample match at seed 1 ends in about 6000 steps; a match that runs past this never ends.
+constexpr int kMaxSteps = 60 * 60 * 10;
+constexpr double kStepsPerSecond = 60;
+
+void BM_SampleCpuMatch(benchmark::State& state) {
+    long long steps = 0;
+    double seconds = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        {
+            BenchGame game;
+            game.Load("config/cpu-vs-cpu.json");
+            if (!game.RunUntilBattle(1200)) {
+                state.SkipWithError("the sample battle never began");
+                break;
+            }
+            state.ResumeTiming();
+            const auto start = std::chrono::steady_clock::now();
+            int matchSteps = 0;
+            for (; PlimArvex::gameRunning && matchSteps < kMaxSteps; ++matchSteps) game.Frame();
+            seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            steps += matchSteps;
+            state.PauseTiming();
+            if (PlimArvex::gameRunning) state.SkipWithError("the sample match never ended");
+        }
+        state.ResumeTiming();
+    }
+    state.counters["match_steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
+    state.counters["realtime_x"] = seconds > 0 ? static_cast<double>(steps) / kStepsPerSecond / seconds : 0;
+    state.counters["peak_MB"] = PeakMemoryMegabytes();
+}
+BENCHMARK(BM_SampleCpuMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+}  // namespace arvex::bench
