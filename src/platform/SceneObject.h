@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Component.h"
+#include "platform/ComponentLookups.h"
 #include "platform/Transform.h"
 
 namespace arvex::platform {
@@ -43,15 +44,13 @@ public:
 
     template <class T>
     T* GetComponent() const {
-        const std::vector<void*>& found = Matches<T>();
-        return found.empty() ? nullptr : static_cast<T*>(found.front());
+        const auto& found = lookups_.Of<T>(components_);
+        return found.empty() ? nullptr : static_cast<T*>(found.front().typed);
     }
     template <class T>
     std::vector<T*> GetComponents() const {
-        const std::vector<void*>& matches = Matches<T>();
         std::vector<T*> found;
-        found.reserve(matches.size());
-        for (void* match : matches) found.push_back(static_cast<T*>(match));
+        for (const auto& match : lookups_.Of<T>(components_)) found.push_back(static_cast<T*>(match.typed));
         return found;
     }
     // Itself first, then up the parents.
@@ -89,33 +88,13 @@ private:
     template <class T>
     void CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
         if (!includeInactive && !activeInHierarchy()) return;
-        for (void* match : Matches<T>()) found.push_back(static_cast<T*>(match));
+        for (const auto& match : lookups_.Of<T>(components_)) found.push_back(static_cast<T*>(match.typed));
         for (const Transform* child : transform_.children()) child->gameObject()->CollectInChildren<T>(found, includeInactive);
-    }
-
-    // Look-ups by class are answered once per object and class, then kept until the object's
-    // components change: the UI and the fighters ask the same questions every frame, and a failed
-    // dynamic cast compares type names all the way up the class tree. Each class is keyed by the
-    // address of its own variable, so finding the answer compares a pointer per class asked.
-    template <class T>
-    static constexpr char kLookupKey = 0;
-    struct Lookup {
-        const void* type;
-        std::vector<void*> found;  // each a T*, in component order
-    };
-    template <class T>
-    const std::vector<void*>& Matches() const {
-        for (const Lookup& lookup : lookups_)
-            if (lookup.type == &kLookupKey<T>) return lookup.found;
-        Lookup& lookup = lookups_.emplace_back(Lookup{&kLookupKey<T>, {}});
-        for (const auto& component : components_)
-            if (T* match = dynamic_cast<T*>(component.get())) lookup.found.push_back(match);
-        return lookup.found;
     }
 
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
-    mutable std::vector<Lookup> lookups_;  // emptied whenever components_ changes
+    ComponentLookups lookups_;  // emptied whenever components_ changes
     bool activeSelf_ = true;
     mutable bool activeInHierarchy_ = true;
     mutable std::uint64_t activeVersion_ = 0;  // the tree version activeInHierarchy_ was found at

@@ -45,8 +45,7 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
     if (Assign(localPosition_, p)) InvalidateWorld();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
-    localRotation_ = glm::normalize(r);
-    InvalidateWorld();
+    if (Assign(localRotation_, glm::normalize(r))) InvalidateWorld();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     if (Assign(localScale_, s)) InvalidateWorld();
