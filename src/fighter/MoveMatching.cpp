@@ -108,14 +108,14 @@ std::shared_ptr<MoveInstance> PlimMoveSetScript::TryMatchMove(const DataRef<Plim
                                                               bool fromSequence, bool forceExecution) {
     const PlimMoveInfo& candidate = *move;
     // Executions compare as sets of inputs; the authored move is shared and stays as written.
-    const bool sameButtons = std::is_permutation(pressed.begin(), pressed.end(), candidate.buttonExecution.begin(),
-                                                 candidate.buttonExecution.end());
-    const bool sameTrigger = inputUp ? candidate.onReleaseExecution : candidate.onPressExecution;
-    const bool sequenceFits = fromSequence != candidate.buttonSequence.empty();
+    const bool pressFits = (inputUp ? candidate.onReleaseExecution : candidate.onPressExecution) &&
+                           fromSequence != candidate.buttonSequence.empty() &&
+                           std::is_permutation(pressed.begin(), pressed.end(), candidate.buttonExecution.begin(),
+                                               candidate.buttonExecution.end());
     // Most moves of a stance fail on these, which cost next to nothing, while the gates below walk
     // conditions and cancel lists. A passed gate only sorts `pressed`, so once it is in order the
     // gates can be skipped for a move that cannot match.
-    if (!(sameButtons && sameTrigger && sequenceFits) && std::is_sorted(pressed.begin(), pressed.end())) return nullptr;
+    if (!pressFits && std::is_sorted(pressed.begin(), pressed.end())) return nullptr;
 
     if (!HasEnoughGauge(static_cast<float>(candidate.gaugeUsage))) return nullptr;
     if (!FollowsPreviousMove(candidate, currentMove)) return nullptr;
@@ -124,7 +124,7 @@ std::shared_ptr<MoveInstance> PlimMoveSetScript::TryMatchMove(const DataRef<Plim
 
     std::sort(pressed.begin(), pressed.end());
     if (fromSequence && !MatchesSequence(candidate)) return nullptr;
-    if (!(sameButtons && sameTrigger && sequenceFits)) return nullptr;
+    if (!pressFits) return nullptr;
 
     if (const auto& stored = controlsScript->storedMove; stored && stored->moveName == candidate.moveName) return stored;
     if (currentMove && !forceExecution && FighterConfig().executionBufferType != ExecutionBufferType::AnyMove &&
