@@ -131,7 +131,12 @@ Picture Load(const std::filesystem::path& file) {
     return picture;
 }
 
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+// Appended to a named string: GCC 12 warns falsely (-Wrestrict) on "'" + a temporary string.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted.append(path.string()).append("'");
+    return quoted;
+}
 
 TEST(SampleBattleScreenshot, MidBattleFrameShowsTheStageBothFightersAndTheLifeBars) {
     const std::filesystem::path scratch = test::ScratchDir();
