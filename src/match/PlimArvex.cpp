@@ -26,6 +26,7 @@
 #include "presentation/PlimCameraScript.h"
 #include "presentation/PlimStateMachineControl.h"
 #include "screens/PlimArvexScreen.h"
+#include "presentation/PresentationTypes.h"
 #include "screens/ScreenTypes.h"
 
 namespace arvex {
@@ -139,6 +140,7 @@ void PlimArvex::Start() {
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
     platform::RegisterEngineTypes();
     RegisterScreenTypes();
+    RegisterPresentationTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");
