@@ -1,8 +1,11 @@
 // A whole headless sample CPU-vs-CPU match, from the step its game begins to the step it ends, as
 // `--headless` plays it: both fighters' intros, every round and the knock-outs between them. Its
-// speed is reported against real time (`realtime_x`: the match's steps at 60 a second over the wall
-// time they took). Target on the reference machine: at least 800 times real time.
+// speed is reported against real time: `realtime_x` is the match's steps at 60 a second over the wall
+// time they took, `realtime_x_cpu` the same over the processor time (steadier on a busy machine).
+// Target on the reference machine: at least 800 times real time.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <chrono>
 
@@ -16,9 +19,16 @@ namespace {
 constexpr int kMaxSteps = 60 * 60 * 10;
 constexpr double kStepsPerSecond = 60;
 
+double ProcessCpuSeconds() {
+    timespec now{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
 void BM_SampleCpuMatch(benchmark::State& state) {
     long long steps = 0;
     double seconds = 0;
+    double cpuSeconds = 0;
     for (auto _ : state) {
         state.PauseTiming();
         {
@@ -30,9 +40,11 @@ void BM_SampleCpuMatch(benchmark::State& state) {
             }
             state.ResumeTiming();
             const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ProcessCpuSeconds();
             int matchSteps = 0;
             for (; PlimArvex::gameRunning && matchSteps < kMaxSteps; ++matchSteps) game.Frame();
             seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            cpuSeconds += ProcessCpuSeconds() - cpuStart;
             steps += matchSteps;
             state.PauseTiming();
             if (PlimArvex::gameRunning) state.SkipWithError("the sample match never ended");
@@ -40,7 +52,9 @@ void BM_SampleCpuMatch(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.counters["match_steps"] = benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
-    state.counters["realtime_x"] = seconds > 0 ? static_cast<double>(steps) / kStepsPerSecond / seconds : 0;
+    const auto timesRealTime = [&](double taken) { return taken > 0 ? static_cast<double>(steps) / kStepsPerSecond / taken : 0; };
+    state.counters["realtime_x"] = timesRealTime(seconds);
+    state.counters["realtime_x_cpu"] = timesRealTime(cpuSeconds);
     state.counters["peak_MB"] = PeakMemoryMegabytes();
 }
 BENCHMARK(BM_SampleCpuMatch)->Unit(benchmark::kMillisecond)->Iterations(5);
