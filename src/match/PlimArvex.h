@@ -231,6 +231,10 @@ public:
     static const std::string* GetInputReference(CommandInput command, const std::vector<InputReferences>& references);
     static bool isPaused();
     static bool isConnected() { return true; }
+    // The network add-on's hooks. That add-on is not part of this game, so they do nothing.
+    static void HostGame();
+    static void JoinGame(const std::string& address);
+    static void DisconnectFromGame();
     static void Quit();
     // An optional part of the game is present exactly when its class is registered.
     static bool IsInstalled(const std::string& className);
