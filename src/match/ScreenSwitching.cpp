@@ -84,10 +84,10 @@ void PlimArvex::StartConnectionLostScreen() { StartConnectionLostScreen(DefaultF
 void PlimArvex::StartConnectionLostScreen(float fadeTime) { Switch(fadeTime, ScreenWorkers::ConnectionLost); }
 
 // Starting straight into a battle skips the stage selection: the first stage stands in for it, or
-// the quick start could never build a battle.
+// the quick start could never build a battle. The loading-battle screen still shows when there is one.
 void PlimArvex::StartLoadingBattleWorker(float fadeTime) {
     if (!config->selectedStage && !config->stages.empty()) SetStage(&config->stages.front());
-    ScreenWorkers::Battle(fadeTime);
+    ScreenWorkers::LoadingBattle(fadeTime);
 }
 
 void PlimArvex::StartPlayerVersusPlayer() { StartPlayerVersusPlayer(DefaultFade()); }

@@ -142,11 +142,12 @@ TEST(SampleBattleScreenshot, MidBattleFrameShowsTheStageBothFightersAndTheLifeBa
     const std::filesystem::path scratch = test::ScratchDir();
     const std::filesystem::path shot = scratch / "mid-battle.png";
     const std::filesystem::path log = scratch / "arvex.log";
-    // 600 frames is some ten seconds of battle at least: past the intros and the round call.
+    // 780 frames is some thirteen seconds at least: past the loading-battle screen, the intros and the
+    // round call.
     const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " + Quoted(ARVEX_LAUNCHER_EXE) +
                                 " --assets " + Quoted(test::SourceDir() / "assets") +
                                 " --config config/cpu-vs-cpu.json --settings " + Quoted(scratch / "settings.json") +
-                                " --frames 600 --screenshot " + Quoted(shot) + " >" + Quoted(log) + " 2>&1";
+                                " --frames 780 --screenshot " + Quoted(shot) + " >" + Quoted(log) + " 2>&1";
     const int status = std::system(command.c_str());
     std::ifstream logFile(log);
     const std::string output((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
