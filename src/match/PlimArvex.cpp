@@ -28,6 +28,7 @@
 #include "screens/PlimArvexScreen.h"
 #include "presentation/PresentationTypes.h"
 #include "screens/ScreenTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace arvex {
 
@@ -125,8 +126,6 @@ bool PlimArvex::isPaused() { return platform::Time::timeScale() == 0; }
 
 void PlimArvex::Quit() { platform::Engine::Quit(); }
 
-bool PlimArvex::IsInstalled(const std::string& className) { return platform::TypeRegistry::Has(className); }
-
 // ---- Start-up ----
 
 void PlimArvex::Start() {
@@ -141,6 +140,7 @@ void PlimArvex::Start() {
     platform::RegisterEngineTypes();
     RegisterScreenTypes();
     RegisterPresentationTypes();
+    RegisterServiceTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");
