@@ -17,10 +17,15 @@ namespace arvex {
 
 // An option record the configuration may leave out, or its defaults when it does (called with
 // nothing: when there is no configuration at all). A sparse configuration never stops a fight.
+// Two overloads rather than a default argument, so no temporary is ever what a caller is handed.
 template <class Record>
-const Record& OptionsOrDefault(const std::optional<Record>& record = std::nullopt) {
+const Record& OptionsOrDefault() {
     static const Record defaults;
-    return record ? *record : defaults;
+    return defaults;
+}
+template <class Record>
+const Record& OptionsOrDefault(const std::optional<Record>& record) {
+    return record ? *record : OptionsOrDefault<Record>();
 }
 
 struct RoundOptions {

@@ -107,20 +107,24 @@ std::shared_ptr<MoveInstance> PlimMoveSetScript::TryMatchMove(const DataRef<Plim
                                                               std::vector<CommandInput>& pressed, bool inputUp,
                                                               bool fromSequence, bool forceExecution) {
     const PlimMoveInfo& candidate = *move;
+    // Executions compare as sets of inputs; the authored move is shared and stays as written.
+    const bool pressFits = (inputUp ? candidate.onReleaseExecution : candidate.onPressExecution) &&
+                           fromSequence != candidate.buttonSequence.empty() &&
+                           std::is_permutation(pressed.begin(), pressed.end(), candidate.buttonExecution.begin(),
+                                               candidate.buttonExecution.end());
+    // Most moves of a stance fail on these, which cost next to nothing, while the gates below walk
+    // conditions and cancel lists. A passed gate only sorts `pressed`, so once it is in order the
+    // gates can be skipped for a move that cannot match.
+    if (!pressFits && std::is_sorted(pressed.begin(), pressed.end())) return nullptr;
+
     if (!HasEnoughGauge(static_cast<float>(candidate.gaugeUsage))) return nullptr;
     if (!FollowsPreviousMove(candidate, currentMove)) return nullptr;
     const bool conditionsIgnored = currentMove && SearchMove(candidate.moveName, currentMove->frameLinks, true);
     if (!conditionsIgnored && !PassesPlayerConditions(candidate)) return nullptr;
 
-    // Executions compare as sets of inputs. The authored move is shared and stays as written:
-    // only local copies are sorted.
     std::sort(pressed.begin(), pressed.end());
-    std::vector<CommandInput> execution = candidate.buttonExecution;
-    std::sort(execution.begin(), execution.end());
-
-    if (fromSequence ? !MatchesSequence(candidate) : !candidate.buttonSequence.empty()) return nullptr;
-    if (inputUp ? !candidate.onReleaseExecution : !candidate.onPressExecution) return nullptr;
-    if (pressed != execution) return nullptr;
+    if (fromSequence && !MatchesSequence(candidate)) return nullptr;
+    if (!pressFits) return nullptr;
 
     if (const auto& stored = controlsScript->storedMove; stored && stored->moveName == candidate.moveName) return stored;
     if (currentMove && !forceExecution && FighterConfig().executionBufferType != ExecutionBufferType::AnyMove &&

@@ -304,16 +304,27 @@ glm::vec3 PlimHitBoxesScript::TestCollision(const BlockArea& area) {
 
 float PlimHitBoxesScript::TestCollision(const std::vector<HitBox>& opponentHitBoxes) const {
     const bool depth = Detect3DHits();
+    // Each body collider's centre is found once, not once for every pair it is in.
+    struct Body {
+        glm::vec3 centre;
+        float radius;
+    };
+    const auto bodiesOf = [depth](const std::vector<HitBox>& boxes) {
+        std::vector<Body> bodies;
+        for (const HitBox& box : boxes) {
+            if (box.collisionType != CollisionType::bodyCollider || !box.position) continue;
+            glm::vec3 centre = box.position->position();
+            if (!depth) centre.z = 0;
+            bodies.push_back({centre, box.radius});
+        }
+        return bodies;
+    };
+    const std::vector<Body> theirs = bodiesOf(opponentHitBoxes);
     float overlap = 0;
-    for (const HitBox& mine : hitBoxes) {
-        if (mine.collisionType != CollisionType::bodyCollider || !mine.position) continue;
-        for (const HitBox& theirs : opponentHitBoxes) {
-            if (theirs.collisionType != CollisionType::bodyCollider || !theirs.position) continue;
-            glm::vec3 a = mine.position->position();
-            glm::vec3 b = theirs.position->position();
-            if (!depth) a.z = b.z = 0;
-            const float reach = mine.radius + theirs.radius;
-            const float distance = glm::distance(a, b);
+    for (const Body& mine : bodiesOf(hitBoxes)) {
+        for (const Body& other : theirs) {
+            const float reach = mine.radius + other.radius;
+            const float distance = glm::distance(mine.centre, other.centre);
             if (distance <= reach) overlap += reach - distance;
         }
     }

@@ -7,6 +7,7 @@ namespace arvex {
 void PlimAbstractInputController::Initialize(std::span<InputReferences> references, int historySize) {
     inputHistory.assign(static_cast<std::size_t>(std::max(historySize, 2)), InputMap{});
     inputReferences_ = references;
+    pendingInputs.clear();
     buttons_.clear();
     horizontalAxis = nullptr;
     verticalAxis = nullptr;
@@ -23,7 +24,7 @@ void PlimAbstractInputController::Initialize(std::span<InputReferences> referenc
 
 void PlimAbstractInputController::DoUpdate() {
     if (!initialized()) return;
-    pendingInputs.clear();
+    // Every frame writes the same references, so the map keeps its entries and is only rewritten.
     for (InputReferences& reference : inputReferences_) pendingInputs[&reference] = ReadInput(&reference);
 }
 

@@ -36,7 +36,6 @@ void PlimRandomAI::DoUpdate() {
     if (!initialized()) return;
     const float now = platform::Time::realtimeSinceStartup();
     if (lastInputTime < 0) lastInputTime = now;
-    pendingInputs.clear();
     const float frequency = PlimArvex::config ? PlimArvex::config->aiOptions.inputFrequency : 0.3f;
     const bool decide = now - lastInputTime >= frequency;
     if (decide) lastInputTime = now;

@@ -9,8 +9,6 @@ namespace arvex::platform {
 
 Transform* Component::transform() const { return owner_ ? &owner_->transform() : nullptr; }
 
-bool Component::isActiveAndEnabled() const { return enabled && owner_ && owner_->activeInHierarchy(); }
-
 std::string_view Component::ClassName() const {
     std::string_view registered = TypeRegistry::NameOf(typeid(*this));
     return registered.empty() ? std::string_view("Component") : registered;

@@ -39,18 +39,24 @@ public:
 protected:
     virtual void Awake() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
-    virtual void OnGUI() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationQuit() {}
 
 private:
     friend class World;
+    // The phases a frame runs. Most components have work in none of them, so the world learns
+    // which ones a class leaves to these defaults (the first call reaches one) and calls the
+    // component there no more. They are private so no override can reach one by calling up.
+    enum Phases : unsigned char { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4, kOnGUI = 8 };
+    virtual void FixedUpdate() { idlePhases_ |= kFixedUpdate; }
+    virtual void Update() { idlePhases_ |= kUpdate; }
+    virtual void LateUpdate() { idlePhases_ |= kLateUpdate; }
+    virtual void OnGUI() { idlePhases_ |= kOnGUI; }
+
     SceneObject* owner_ = nullptr;
     bool awoken_ = false;
     bool started_ = false;
+    unsigned char idlePhases_ = 0;
 };
 
 }  // namespace arvex::platform

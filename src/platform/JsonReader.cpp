@@ -44,6 +44,14 @@ std::string ReasonOf(const std::string& message) {
     return colon == std::string::npos ? message : message.substr(colon + 2);
 }
 
+// "[i]" on a field path, appended piece by piece: GCC 12 warns falsely (-Wrestrict) on
+// "[" + std::to_string(i).
+std::string IndexStep(std::size_t i) {
+    std::string step = "[";
+    step.append(std::to_string(i)).append("]");
+    return step;
+}
+
 }  // namespace
 
 std::optional<Json> ParseJson(const std::string& file, const std::string& text) {
@@ -220,7 +228,7 @@ bool JsonReader::ReadNumbers(const Json& json, std::size_t least, std::size_t mo
     }
     bool good = true;
     for (std::size_t i = 0; i < json.size(); ++i) {
-        path_.push_back("[" + std::to_string(i) + "]");
+        path_.push_back(IndexStep(i));
         good = ReadFloat(json[i], out[i]) && good;
         path_.pop_back();
     }
@@ -327,7 +335,7 @@ void JsonReader::VisitList(std::string_view name, ListAccess& list) {
     std::vector<std::size_t> dropped;
     list.Renew(json->size());
     for (std::size_t i = 0; i < json->size(); ++i) {
-        path_.push_back("[" + std::to_string(i) + "]");
+        path_.push_back(IndexStep(i));
         element_ = &(*json)[i];
         const int before = errors_;
         list.VisitElement(*this, i);

@@ -32,6 +32,7 @@ void Scene::RemoveNow(Component* component) { World::Get().RemoveNow(component);
 
 std::vector<SceneObject*> Scene::Roots() { return World::Get().Roots(); }
 const std::vector<Component*>& Scene::AllComponents() { return World::Get().components(); }
+const ComponentLookups& Scene::Lookups() { return World::Get().componentLookups(); }
 
 SceneObject* Scene::mainCamera() { return World::Get().mainCamera(); }
 void Scene::SetMainCamera(SceneObject* camera) { World::Get().SetMainCamera(camera); }

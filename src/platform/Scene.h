@@ -24,15 +24,15 @@ public:
     // The first enabled component of that class on an active object, in creation order.
     template <class T>
     static T* FindFirst() {
-        for (Component* component : AllComponents())
-            if (auto* found = dynamic_cast<T*>(component); found && component->isActiveAndEnabled()) return found;
+        for (const auto& match : Lookups().Of<T>(AllComponents()))
+            if (match.component->isActiveAndEnabled()) return static_cast<T*>(match.typed);
         return nullptr;
     }
     template <class T>
     static std::vector<T*> FindAll() {
         std::vector<T*> found;
-        for (Component* component : AllComponents())
-            if (auto* match = dynamic_cast<T*>(component); match && component->isActiveAndEnabled()) found.push_back(match);
+        for (const auto& match : Lookups().Of<T>(AllComponents()))
+            if (match.component->isActiveAndEnabled()) found.push_back(static_cast<T*>(match.typed));
         return found;
     }
 
@@ -56,6 +56,8 @@ public:
 
     static std::vector<SceneObject*> Roots();               // in creation order
     static const std::vector<Component*>& AllComponents();  // every live component, creation order
+    // Answers about AllComponents by class, kept until a component comes or goes.
+    static const ComponentLookups& Lookups();
 
     // The object that carries the main camera and the audio sources (set by the first scene).
     // A destroyed subtree holding it hands it to the root first, with a warning.

@@ -9,15 +9,17 @@ namespace arvex::platform {
 SceneObject::SceneObject(std::string objectName) : name(std::move(objectName)), transform_(this, lifeToken()) {}
 SceneObject::~SceneObject() = default;
 
-bool SceneObject::activeInHierarchy() const {
-    for (const Transform* t = &transform_; t; t = t->parent())
-        if (!t->gameObject()->activeSelf_) return false;
-    return true;
+bool SceneObject::FindActiveInHierarchy() const {
+    const Transform* parent = transform_.parent();
+    activeInHierarchy_ = activeSelf_ && (!parent || parent->gameObject()->activeInHierarchy());
+    activeVersion_ = treeVersion_;
+    return activeInHierarchy_;
 }
 
 void SceneObject::SetActive(bool active) {
     if (activeSelf_ == active) return;
     activeSelf_ = active;
+    World::NoteTreeChange();
     if (active && activeInHierarchy()) World::Get().WakeSubtree(*this);
 }
 

@@ -149,7 +149,10 @@ bool Settings::Save() {
     std::error_code ec;
     if (s.file.has_parent_path()) std::filesystem::create_directories(s.file.parent_path(), ec);
     // One temporary per process: two games saving at once must not write into each other's.
-    const std::filesystem::path temporary = Beside(s.file, "." + std::to_string(::getpid()) + ".tmp");
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + a temporary string.
+    std::string suffix = ".";
+    suffix.append(std::to_string(::getpid())).append(".tmp");
+    const std::filesystem::path temporary = Beside(s.file, suffix);
     std::string error;
     bool ok = WriteFile(temporary, text, error);
     if (ok) {

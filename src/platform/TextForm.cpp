@@ -18,9 +18,16 @@ std::string Shortest(Number value) {
 
 std::string ToText(float value) { return Shortest(value); }
 std::string ToText(double value) { return Shortest(value); }
-std::string ToText(const glm::vec2& value) { return "(" + ToText(value.x) + ", " + ToText(value.y) + ")"; }
+// Appended to a named string: GCC 12 warns falsely (-Wrestrict) on "(" + a temporary string.
+std::string ToText(const glm::vec2& value) {
+    std::string text = "(";
+    text.append(ToText(value.x)).append(", ").append(ToText(value.y)).append(")");
+    return text;
+}
 std::string ToText(const glm::vec3& value) {
-    return "(" + ToText(value.x) + ", " + ToText(value.y) + ", " + ToText(value.z) + ")";
+    std::string text = "(";
+    text.append(ToText(value.x)).append(", ").append(ToText(value.y)).append(", ").append(ToText(value.z)).append(")");
+    return text;
 }
 
 }  // namespace arvex::platform

@@ -8,6 +8,7 @@
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/SceneObject.h"
+#include "platform/World.h"
 
 namespace arvex::platform {
 
@@ -44,8 +45,7 @@ void Transform::SetLocalPosition(const glm::vec3& p) {
     if (Assign(localPosition_, p)) InvalidateWorld();
 }
 void Transform::SetLocalRotation(const glm::quat& r) {
-    localRotation_ = glm::normalize(r);
-    InvalidateWorld();
+    if (Assign(localRotation_, glm::normalize(r))) InvalidateWorld();
 }
 void Transform::SetLocalScale(const glm::vec3& s) {
     if (Assign(localScale_, s)) InvalidateWorld();
@@ -123,6 +123,7 @@ void Transform::Detach() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     parent_ = nullptr;
     InvalidateWorld();
+    World::NoteTreeChange();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -137,6 +138,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     Detach();
     parent_ = parent;
     if (parent_) parent_->children_.push_back(this);
+    World::NoteTreeChange();
     InvalidateWorld();
     if (!worldPositionStays) return;
     SetPosition(worldPosition);

@@ -24,7 +24,12 @@ void World::Attach(SceneObject& object, std::unique_ptr<Component> component) {
     Component* attached = component.get();
     attached->owner_ = &object;
     object.components_.push_back(std::move(component));
+    object.lookups_.Clear();
+    NoteTreeChange();
     components_.push_back(attached);
+    componentLookups_.Clear();
+    unstarted_.push_back(attached);
+    for (auto& members : phaseMembers_) members.push_back(attached);
     if (holdAwake_ == 0 && !object.dormant_ && object.activeInHierarchy()) {
         attached->awoken_ = true;
         internal::Guarded("Awake", attached, [&] { attached->Awake(); });
@@ -66,12 +71,14 @@ void World::RemoveNow(Component* component) {
     if (component->awoken_) internal::Guarded("OnDestroy", component, [&] { component->OnDestroy(); });
     StopAllRoutines(component);
     component->Kill();
-    components_.erase(std::remove(components_.begin(), components_.end(), component), components_.end());
+    DropDead();
     auto& owned = component->owner_->components_;
     auto found = std::find_if(owned.begin(), owned.end(), [&](const auto& c) { return c.get() == component; });
     if (found != owned.end()) {
         graveyard_.push_back(std::move(*found));
         owned.erase(found);
+        component->owner_->lookups_.Clear();
+        NoteTreeChange();
     }
 }
 
@@ -97,12 +104,20 @@ void World::CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out) 
     for (Transform* child : object.transform_.children()) CollectSubtree(*child->gameObject(), out);
 }
 
+void World::DropDead() {
+    const auto dead = [](const Component* c) { return !c->alive(); };
+    std::erase_if(components_, dead);
+    std::erase_if(unstarted_, dead);
+    for (auto& members : phaseMembers_) std::erase_if(members, dead);
+    componentLookups_.Clear();
+}
+
 void World::RunPendingStarts() {
     // Starts may add components whose own starts are due before the same phase.
     bool started = true;
     while (started) {
         started = false;
-        const std::vector<Component*> snapshot = components_;
+        const std::vector<Component*> snapshot = unstarted_;
         for (Component* component : snapshot) {
             if (component->started_ || !component->awoken_ || !component->alive() || !component->isActiveAndEnabled())
                 continue;
@@ -111,17 +126,22 @@ void World::RunPendingStarts() {
             started = true;
         }
     }
+    std::erase_if(unstarted_, [](const Component* c) { return c->started_; });
 }
 
 void World::RunPhase(Phase phase) {
-    const std::vector<Component*> snapshot = components_;
+    if (phase == Phase::OnApplicationQuit) {
+        const std::vector<Component*> snapshot = components_;
+        for (Component* component : snapshot)
+            if (component->alive() && component->awoken_)
+                internal::Guarded("OnApplicationQuit", component, [&] { component->OnApplicationQuit(); });
+        return;
+    }
+    // Components made during the phase wait for the next one, as they wait for their start.
+    std::vector<Component*>& members = phaseMembers_[static_cast<std::size_t>(phase)];
+    const std::vector<Component*> snapshot = members;
     for (Component* component : snapshot) {
-        if (!component->alive() || !component->awoken_) continue;
-        if (phase == Phase::OnApplicationQuit) {
-            internal::Guarded("OnApplicationQuit", component, [&] { component->OnApplicationQuit(); });
-            continue;
-        }
-        if (!component->started_ || !component->isActiveAndEnabled()) continue;
+        if (!component->alive() || !component->awoken_ || !component->started_ || !component->isActiveAndEnabled()) continue;
         switch (phase) {
             case Phase::FixedUpdate: internal::Guarded("FixedUpdate", component, [&] { component->FixedUpdate(); }); break;
             case Phase::Update: internal::Guarded("Update", component, [&] { component->Update(); }); break;
@@ -134,6 +154,8 @@ void World::RunPhase(Phase phase) {
             case Phase::OnApplicationQuit: break;
         }
     }
+    const unsigned char bit = static_cast<unsigned char>(1u << static_cast<unsigned>(phase));
+    std::erase_if(members, [bit](const Component* c) { return (c->idlePhases_ & bit) != 0; });
 }
 
 void World::EndOfFrame(float gameTime) {
@@ -183,8 +205,7 @@ void World::Bury(SceneObject& root) {
         object->Kill();
     }
     root.transform_.Detach();
-    components_.erase(std::remove_if(components_.begin(), components_.end(), [](Component* c) { return !c->alive(); }),
-                      components_.end());
+    DropDead();
     for (auto& owned : objects_)
         if (!owned->alive()) graveyard_.push_back(std::move(owned));
     objects_.erase(std::remove(objects_.begin(), objects_.end(), nullptr), objects_.end());
@@ -197,12 +218,16 @@ void World::Clear() {
     }
     graveyard_.clear();
     components_.clear();
+    unstarted_.clear();
+    for (auto& members : phaseMembers_) members.clear();
+    componentLookups_.Clear();
     marked_.clear();
     timed_.clear();
     mainCamera_ = nullptr;
     gameTime_ = 0;
     holdAwake_ = 0;
     objects_.clear();
+    NoteTreeChange();
 }
 
 }  // namespace arvex::platform

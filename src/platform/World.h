@@ -1,6 +1,7 @@
 #pragma once
 // Engine-internal: the state behind Scene, and the calls the frame loop makes on it.
 // Game code uses Scene, SceneObject and Component instead.
+#include <array>
 #include <cstdint>
 #include <exception>
 #include <memory>
@@ -33,11 +34,17 @@ public:
     SceneObject* Find(std::string_view name) const;
     std::vector<SceneObject*> Roots() const;
     const std::vector<Component*>& components() const { return components_; }
+    // Answers about components_, emptied whenever it changes.
+    const ComponentLookups& componentLookups() const { return componentLookups_; }
     SceneObject* mainCamera() const { return mainCamera_.get(); }
+
+    // A parent, an active flag or an object's components changed (see SceneObject::treeVersion).
+    static void NoteTreeChange() { ++SceneObject::treeVersion_; }
     void SetMainCamera(SceneObject* camera) { mainCamera_ = camera; }
 
     // Frame loop calls.
     void RunPendingStarts();
+    // In the order of Component's phase bits.
     enum class Phase { FixedUpdate, Update, LateUpdate, OnGUI, OnApplicationQuit };
     void RunPhase(Phase phase);
     void EndOfFrame(float gameTime);
@@ -46,11 +53,17 @@ public:
 
 private:
     static void CollectSubtree(SceneObject& object, std::vector<SceneObject*>& out);
+    // Takes the components destroyed since out of every list.
+    void DropDead();
     void DestroyMarked();
     void Bury(SceneObject& root);
 
     std::vector<std::unique_ptr<SceneObject>> objects_;  // creation order; owns every object
     std::vector<Component*> components_;                 // creation order; live ones
+    std::vector<Component*> unstarted_;                  // creation order; live ones whose Start has not run
+    // Per frame phase, in creation order: live components not known to leave that phase to Component.
+    std::array<std::vector<Component*>, 4> phaseMembers_;
+    ComponentLookups componentLookups_;
     std::vector<Ref<SceneObject>> marked_;
     struct TimedDestroy {
         Ref<SceneObject> object;

@@ -122,6 +122,32 @@ TEST_F(EngineTest, ComponentsMadeDuringAPhaseStartBeforeTheNextOne) {
                                       "C.OnGUI", "D.OnGUI"}));
 }
 
+// Most components have no work in a frame phase and are not called there; a class below one of
+// them that does have work is, in every frame, also after a time disabled.
+class Quiet : public platform::Component {};
+class UpdatesBelowQuiet : public Quiet {
+public:
+    int updates = 0;
+
+private:
+    void Update() override { ++updates; }
+};
+
+TEST_F(EngineTest, EveryComponentWithWorkInAPhaseRunsThereEachFrame) {
+    SceneObject* holder = Scene::CreateObject("Holder");
+    holder->AddComponent<Quiet>();
+    auto* updating = holder->AddComponent<UpdatesBelowQuiet>();
+    holder->AddComponent<Tracer>();
+    Frame(3);
+    EXPECT_EQ(updating->updates, 3);
+    updating->enabled = false;
+    Frame();
+    updating->enabled = true;
+    Frame(2);
+    EXPECT_EQ(updating->updates, 5);
+    EXPECT_EQ(std::count(Tracer::Trace().begin(), Tracer::Trace().end(), "Holder.OnGUI"), 6);
+}
+
 TEST_F(EngineTest, DisabledOrInactiveComponentsWaitForTheirStart) {
     auto* disabled = Scene::CreateObject("Disabled")->AddComponent<Tracer>();
     disabled->enabled = false;

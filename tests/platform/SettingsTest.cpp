@@ -84,7 +84,10 @@ TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsKeptAsBadWithDefaults) 
 // Each process saves through a temporary of its own; the one of another process is never touched.
 std::filesystem::path TemporaryOf(const std::filesystem::path& file, long pid) {
     auto temporary = file;
-    temporary += "." + std::to_string(pid) + ".tmp";
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + a temporary string.
+    temporary += ".";
+    temporary += std::to_string(pid);
+    temporary += ".tmp";
     return temporary;
 }
 

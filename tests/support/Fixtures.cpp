@@ -12,7 +12,6 @@ namespace arvex::test {
 
 std::filesystem::path SourceDir() { return ARVEX_SOURCE_DIR; }
 std::filesystem::path FixturesDir() { return ARVEX_FIXTURES_DIR; }
-std::filesystem::path SharedDir() { return SourceDir().parent_path() / "shared"; }
 
 std::filesystem::path ScratchDir() {
     static std::atomic<int> counter{0};

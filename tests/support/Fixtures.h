@@ -5,8 +5,7 @@
 namespace arvex::test {
 
 std::filesystem::path SourceDir();    // the project's root
-std::filesystem::path FixturesDir();  // tests/fixtures: the asset root of most suites
-std::filesystem::path SharedDir();    // ../shared beside the project (third-party sample files)
+std::filesystem::path FixturesDir();  // tests/fixtures: the asset root of most suites, and the third-party sample files
 std::filesystem::path ScratchDir();   // a fresh empty folder per call, under the build tree
 
 }  // namespace arvex::test

@@ -64,6 +64,7 @@ public:
     float length() const { return keys_->length; }
     float frameRate() const { return frameRate_; }
     const ClipKeys& keys() const { return *keys_; }
+    const std::shared_ptr<const ClipKeys>& sharedKeys() const { return keys_; }
     bool SharesKeysWith(const AnimationClip& other) const { return keys_ == other.keys_; }
 
     // Clip time for a playing time under the clip's own wrap mode.

@@ -78,16 +78,28 @@ int Skeleton::BoneFor(const AnimationClip& clip, const std::string& node) const 
     return -1;
 }
 
+const std::vector<int>& Skeleton::ChannelBones(const AnimationClip& clip) const {
+    const ClipKeys& keys = clip.keys();
+    if (auto found = channelBones_.find(&keys); found != channelBones_.end()) return found->second.bones;
+    ChannelBoneList& list = channelBones_[&keys];
+    list.keys = clip.sharedKeys();
+    for (const NodeChannels& channel : keys.channels) list.bones.push_back(BoneFor(clip, channel.node));
+    return list.bones;
+}
+
 SkeletonPose Skeleton::Evaluate(std::span<const ClipSample> samples, bool mirrored) const {
     std::vector<BlendSum> sums(names_.size());
     SkeletonPose result;
+    std::vector<Trs> pose;
     for (const ClipSample& sample : samples) {
         if (!sample.clip || !(sample.weight > 0.0f)) continue;
-        std::vector<Trs> pose = rest_;
-        for (const NodeChannels& channel : sample.clip->keys().channels) {
-            const int bone = BoneFor(*sample.clip, channel.node);
+        pose = rest_;
+        const std::vector<NodeChannels>& channels = sample.clip->keys().channels;
+        const std::vector<int>& bones = ChannelBones(*sample.clip);
+        for (size_t i = 0; i < channels.size(); ++i) {
+            const int bone = bones[i];
             if (bone < 0) continue;
-            channel.SampleInto(sample.time, pose[bone]);
+            channels[i].SampleInto(sample.time, pose[bone]);
             if (bone == 0) result.rootDriven = true;
         }
         for (size_t bone = 0; bone < pose.size(); ++bone) sums[bone].Add(pose[bone], sample.weight);

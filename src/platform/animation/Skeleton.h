@@ -4,7 +4,9 @@
 // on the desktop and can be checked without a scene.
 #include <map>
 #include <span>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/animation/AnimationClip.h"
@@ -45,10 +47,19 @@ public:
     SkeletonPose Evaluate(std::span<const ClipSample> samples, bool mirrored) const;
 
 private:
+    // BoneFor each channel of the clip's keys. Found by name once per keys and kept: a fighter
+    // samples the same few clips every step. The keys are held, so no other keys take their address.
+    const std::vector<int>& ChannelBones(const AnimationClip& clip) const;
+
     std::vector<std::string> names_;
     std::vector<Trs> rest_;
     std::map<std::string, int> firstBoneByName_;  // descendants only
     std::vector<int> mirrorOf_;
+    struct ChannelBoneList {
+        std::shared_ptr<const ClipKeys> keys;
+        std::vector<int> bones;
+    };
+    mutable std::unordered_map<const ClipKeys*, ChannelBoneList> channelBones_;
 };
 
 // Counterparts by name: "left"/"right", "Left"/"Right", "LEFT"/"RIGHT", "L_"/"R_" and "_L"/"_R",

@@ -36,23 +36,16 @@ std::optional<float> SlabEntry(const glm::vec3& origin, const glm::vec3& directi
     return near;
 }
 
+}  // namespace
+
 // Components are attached to the world as soon as they are made, so making order is its order.
-std::vector<Collider*>& Made() {
+std::vector<Collider*>& Collider::Made() {
     static std::vector<Collider*> made;
     return made;
 }
 
-}  // namespace
-
 Collider::Collider() { Made().push_back(this); }
 Collider::~Collider() { std::erase(Made(), this); }
-
-std::vector<Collider*> Collider::Live() {
-    std::vector<Collider*> live;
-    for (Collider* collider : Made())
-        if (collider->alive() && collider->isActiveAndEnabled()) live.push_back(collider);
-    return live;
-}
 
 std::optional<float> PlaneCollider::Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const {
     const Transform& placed = gameObject()->transform();

@@ -5,7 +5,7 @@
 
 #include <glm/vec3.hpp>
 
-#include "platform/Component.h"
+#include "platform/SceneObject.h"
 
 namespace arvex::platform {
 
@@ -16,9 +16,17 @@ public:
     // The distance along a unit ray to where it enters this collider, when it does.
     virtual std::optional<float> Intersect(const glm::vec3& origin, const glm::vec3& unitDirection) const = 0;
 
-    // Every collider still in the world that is active and enabled, in creation order (the order
-    // the world keeps its components in). Kept here so a ray cast need not cast every component.
-    static std::vector<Collider*> Live();
+    // Visits every collider still in the world that is active and enabled, in creation order (the
+    // order the world keeps its components in). Kept here so a ray cast need not cast every
+    // component, and visited in place since fighters cast several rays a step.
+    template <class Visit>
+    static void ForEachLive(Visit&& visit) {
+        for (Collider* collider : Made())
+            if (collider->alive() && collider->isActiveAndEnabled()) visit(*collider);
+    }
+
+private:
+    static std::vector<Collider*>& Made();
 };
 
 // An infinite plane through the object's position, facing its up axis; hit from either side.

@@ -55,14 +55,18 @@ std::vector<RaycastHit> Physics::RaycastAll(const glm::vec3& origin, const glm::
     const float length = glm::length(direction);
     if (!(length > 0) || !std::isfinite(length) || !(maxDistance >= 0)) return hits;
     const glm::vec3 unit = direction / length;
+    // Nearest first; of equal distances, the first met first. A ray meets a hit or two, so each is
+    // put in its place as it comes.
     const auto keep = [&](Collider* collider, std::optional<float> distance) {
-        if (distance && *distance <= maxDistance) hits.push_back({collider, origin + unit * *distance, *distance});
+        if (!distance || !(*distance <= maxDistance)) return;
+        const auto after = std::upper_bound(hits.begin(), hits.end(), *distance,
+                                            [](float d, const RaycastHit& hit) { return d < hit.distance; });
+        hits.insert(after, {collider, origin + unit * *distance, *distance});
     };
     if (OnMask(LayerIndex("Ground"), layerMask)) keep(nullptr, FloorDistance(origin, unit));
-    for (Collider* collider : Collider::Live())
-        if (OnMask(collider->gameObject()->layer, layerMask)) keep(collider, collider->Intersect(origin, unit));
-    std::stable_sort(hits.begin(), hits.end(),
-                     [](const RaycastHit& a, const RaycastHit& b) { return a.distance < b.distance; });
+    Collider::ForEachLive([&](Collider& collider) {
+        if (OnMask(collider.gameObject()->layer, layerMask)) keep(&collider, collider.Intersect(origin, unit));
+    });
     return hits;
 }
 

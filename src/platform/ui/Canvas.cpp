@@ -104,6 +104,19 @@ glm::vec2 Canvas::size() const { return glm::vec2(static_cast<float>(Screen::wid
 
 glm::vec2 Canvas::ScreenToCanvas(glm::vec2 screenPoint) const { return screenPoint / scaleFactor(); }
 
+void Canvas::LateUpdate() {
+    // Widget setters and animators lay their own subtree out at once, so between frames only a
+    // change of the tree (parents, active flags, widgets added or taken off) or of the canvas size
+    // can leave a widget out of place. A plain object moved under the canvas carries its widgets
+    // along until the next of those.
+    const std::uint64_t tree = SceneObject::treeVersion();
+    const glm::vec2 area = size();
+    if (tree == laidOutTree_ && area == laidOutSize_) return;
+    UpdateLayout();
+    laidOutTree_ = tree;
+    laidOutSize_ = area;
+}
+
 void Canvas::UpdateLayout() {
     if (auto* own = GetComponent<RectTransform>()) own->LayoutSubtree();
     else RectTransform::LayoutBelow(gameObject()->transform());

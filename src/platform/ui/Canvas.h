@@ -3,6 +3,7 @@
 // order over the 3D scene. Canvas pixels have their origin at the bottom left, y up; the canvas
 // covers the screen, its size the screen's divided by the scale factor of a scaler on the same
 // object (1 without one). The canvas object's own transform is left where it is (at the origin).
+#include <cstdint>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -47,7 +48,12 @@ public:
 
 protected:
     // After the game's updates and animators, so what is drawn is laid out as it now stands.
-    void LateUpdate() override { UpdateLayout(); }
+    void LateUpdate() override;
+
+private:
+    // What the last layout was made for: the scene's tree version and the canvas size.
+    std::uint64_t laidOutTree_ = 0;
+    glm::vec2 laidOutSize_{-1, -1};
 };
 
 }  // namespace arvex::platform

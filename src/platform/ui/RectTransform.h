@@ -3,8 +3,8 @@
 // Anchors are fractions of the parent rectangle; the pivot a fraction of the widget's own. The
 // widget's size is the anchors' span of the parent plus `sizeDelta`; its pivot sits at the anchors'
 // reference point plus `anchoredPosition`. Every setter lays the widget and its subtree out again at
-// once, the canvas does it every frame, and the world queries place the widget's chain first, so
-// a screen just parented under the canvas reads where it will be drawn.
+// once, the canvas does it in a frame after its tree or size changed, and the world queries place
+// the widget's chain first, so a screen just parented under the canvas reads where it will be drawn.
 #include <glm/glm.hpp>
 
 #include "platform/Component.h"

@@ -59,8 +59,11 @@ void WidgetAnimator::Update() {
 }
 
 void WidgetAnimator::Show(const WidgetLook& look) {
+    // Only the offset takes part in the layout; alpha, colour and scale are read when drawn.
+    const bool moved = look.offset != look_.offset;
     look_ = look;
     transform()->SetLocalScale({baseScale_.x * look.scale.x, baseScale_.y * look.scale.y, baseScale_.z});
+    if (!moved) return;
     if (auto* rect = GetComponent<RectTransform>()) rect->LayoutSubtree();
 }
 

@@ -1,7 +1,6 @@
 #include "platform/ui/WidgetEvent.h"
 
 #include <cmath>
-#include <optional>
 
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -98,8 +97,10 @@ BoundOperation BindWidgetEvent(Component& widget, std::string_view field, const 
         return {};
     }
     const auto invoke = operation->invoke;
-    const std::optional<OperationArgument> fixed = authored ? std::optional<OperationArgument>(event.arg) : std::nullopt;
-    return BoundOperation(owner, [invoke, wanted, fixed](const OperationArgument& value) { invoke(Convert(fixed ? *fixed : value, wanted)); });
+    const int fixed = event.arg;
+    return BoundOperation(owner, [invoke, wanted, authored, fixed](const OperationArgument& value) {
+        invoke(Convert(authored ? OperationArgument(fixed) : value, wanted));
+    });
 }
 
 }  // namespace arvex::platform

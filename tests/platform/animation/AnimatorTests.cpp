@@ -72,7 +72,7 @@ protected:
     }
 
 private:
-    test::ScopedAssetRoot assetRoot_{test::SharedDir() / "gltf-samples"};
+    test::ScopedAssetRoot assetRoot_{test::FixturesDir() / "gltf-samples"};
 };
 
 TEST_F(AnimatorScene, ModelsBecomeObjectTreesWithBindableSkins) {
@@ -106,7 +106,7 @@ TEST_F(AnimatorScene, ModelsBecomeObjectTreesWithBindableSkins) {
 TEST_F(AnimatorScene, TemplatesBuildModelsAndAnimatorsByClassName) {
     RegisterAnimationTypes();
     const auto root = test::ScratchDir();
-    std::filesystem::copy_file(test::SharedDir() / "gltf-samples" / "SimpleSkin.gltf", root / "SimpleSkin.gltf");
+    std::filesystem::copy_file(test::FixturesDir() / "gltf-samples" / "SimpleSkin.gltf", root / "SimpleSkin.gltf");
     std::ofstream(root / "fighter.json") << R"({"name": "Kaito", "components": [
         {"class": "Model", "fields": {"model": "SimpleSkin.gltf", "tint": [0.5, 0.25, 1, 1]}},
         {"class": "Animator", "fields": {"speed": 2, "applyRootMotion": true}}]})";

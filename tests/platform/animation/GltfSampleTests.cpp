@@ -27,7 +27,7 @@ protected:
     }
 
 private:
-    test::ScopedAssetRoot assetRoot_{test::SharedDir() / "gltf-samples"};
+    test::ScopedAssetRoot assetRoot_{test::FixturesDir() / "gltf-samples"};
 };
 
 TEST_F(GltfSamples, RiggedFigureLoadsItsSkeletonSkinMeshAndUnnamedClip) {

@@ -98,6 +98,28 @@ TEST_F(UiTest, TheCanvasFollowsTheScreenItIsShownOn) {
     platform::Engine::SetBackend(nullptr);
 }
 
+// Setters lay a widget out at once; a widget moved to another parent, or a canvas of another size,
+// is laid out by the canvas in the next frame.
+TEST_F(UiTest, TheCanvasLaysWidgetsOutAgainWhenTheTreeOrItsSizeChanges) {
+    auto* scaler = canvasObject->AddComponent<CanvasScaler>();
+    auto* left = Widget<RectTransform>("Left", {-300, 0}, {200, 200});  // centred at (340, 360)
+    auto* right = Widget<RectTransform>("Right", {300, 0}, {400, 100});  // centred at (940, 360)
+    auto* dot = Widget<RectTransform>("Dot", {0, 0}, {10, 10}, left->gameObject());
+    dot->SetAnchorMin({0, 0});
+    dot->SetAnchorMax({0, 0});
+    const auto dotAt = [&] { return glm::vec2(dot->transform()->position()); };
+    Frame();
+    EXPECT_EQ(dotAt(), glm::vec2(240, 260)) << "at the lower-left corner of its parent";
+
+    dot->transform()->SetParent(right->transform(), false);
+    Frame();
+    EXPECT_EQ(dotAt(), glm::vec2(740, 310)) << "at the corner of its new parent";
+
+    scaler->scaleFactor = 2;  // a 640 x 360 canvas: Right is centred at (620, 180)
+    Frame();
+    EXPECT_EQ(dotAt(), glm::vec2(420, 130)) << "placed in the smaller canvas";
+}
+
 struct ScalerCase {
     const char* label;
     CanvasScaler::ScaleMode mode;
