@@ -14,15 +14,11 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 
 namespace arvex {
 
 namespace {
-
-// Character models name the component in their templates, so it is known before any model loads.
-[[maybe_unused]] const bool kRegistered = (platform::TypeRegistry::Register<PlimHitBoxesScript>("PlimHitBoxesScript"), true);
 
 template <ContentEnum E>
 std::span<const std::string_view> MemberNames() {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "fighter/FighterTypes.h"
 #include "fighter/PlimControlsScript.h"
 #include "input/PlimArvexController.h"
 #include "input/PlimInputController.h"
@@ -159,6 +160,8 @@ void PlimArvex::Start() {
 
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
     platform::RegisterEngineTypes();
+    // Before any character model loads, as the models name the fighter classes.
+    RegisterFighterTypes();
     RegisterScreenTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");

@@ -13,6 +13,7 @@
 #include "content/ContentLoader.h"
 #include "content/MoveRecords.h"
 #include "platform/AssetPaths.h"
+#include "platform/Engine.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
@@ -79,10 +80,7 @@ protected:
         platform::AssetPaths::SetRoot(AssetsDir());
         platform::RegisterEngineTypes();
     }
-    void TearDown() override {
-        platform::Templates::ClearCache();
-        platform::AnimationAssets::Clear();
-    }
+    void TearDown() override { platform::Engine::Reset(); }
 
     void ExpectQuietLog() {
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);
