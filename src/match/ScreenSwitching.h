@@ -11,9 +11,9 @@ class PlimArvexScreen;
 
 class ScreenSwitching {
 public:
-    // A switch fades to black over half its time; behind the black it fades back
-    // in, ends a running battle, hides the current screen and shows its template, or, when that is
-    // missing, says so and falls back to another screen. Without a time: the default fade.
+    // A switch fades to black over half its time; behind the black it fades back in, ends a running
+    // battle, hides the current screen and shows its template, or, when that is missing, says so and
+    // falls back to another screen. Without a time: the default fade.
     static void StartIntroScreen();
     static void StartIntroScreen(float fadeTime);
     static void StartMainMenuScreen();
