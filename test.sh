@@ -8,6 +8,7 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARVEX_SANITIZE=ON
 cmake --build "$build" --target arvex arvex_tests all
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
-# Leaks inside third-party libraries (GL driver, D-Bus) only; see the file for each.
-export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp}
+# Leaks inside third-party libraries only; see the file for each. The scan of thread-local storage
+# is off: on the GL driver's threads it crashes the leak tracer, depending on how the binary is laid out.
+export LSAN_OPTIONS=${LSAN_OPTIONS:-suppressions=$PWD/tests/lsan.supp:use_tls=0}
 ctest --test-dir "$build" --output-on-failure -j "$(nproc)" --timeout 600

@@ -12,6 +12,7 @@
 #include "platform/Random.h"
 #include "platform/Scene.h"
 #include "presentation/PlimCameraScript.h"
+#include "presentation/PlimHeadLookScript.h"
 
 namespace arvex {
 
@@ -81,9 +82,9 @@ void PlimControlsScript::ForceMirror(bool flag) {
 
 void PlimControlsScript::InvertRotation() { facingAngle_ = -facingAngle_; }
 
-// The fighter carries no head-look component yet, so there is nothing to switch; the moves that
-// turn it off and on call this at the right moments already.
-void PlimControlsScript::ToggleHeadLook(bool) {}
+void PlimControlsScript::ToggleHeadLook(bool flag) {
+    if (headLookScript && myInfo && myInfo->headLook.enabled) headLookScript->enabled = flag;
+}
 
 // ---- Hit pause and animation speed ----
 

@@ -14,6 +14,9 @@
 #include "platform/Math.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
+#include "platform/animation/AnimationAssets.h"
+#include "platform/animation/LegacyAnimation.h"
+#include "presentation/PlimCameraScript.h"
 
 namespace arvex {
 
@@ -246,15 +249,55 @@ void PlimControlsScript::CastOpponentOverride(OpponentOverride& entry) {
     }
 }
 
-// The camera's own moves (a position, a template, a clip) come with the fight camera; the fighter
-// side of a cinematic (animation speeds, frozen physics) starts here.
+// A cinematic slows both fighters, may freeze them until its release, and takes the fight camera:
+// to a point beside this fighter, onto a template of its own, or along a camera clip.
 void PlimControlsScript::StartCameraMovement(CameraMovement& movement) {
     OverrideAnimationSpeed(movement.myAnimationSpeed * 0.01f, movement.opAnimationSpeed * 0.01f);
     if (myPhysicsScript) myPhysicsScript->freeze = movement.freezePhysics;
     if (opPhysicsScript) opPhysicsScript->freeze = movement.freezePhysics;
-    if (movement.cinematicType == CinematicType::CameraEditor) movement.position.x *= static_cast<float>(-mirror);
-    if (movement.cinematicType == CinematicType::Prefab && !movement.prefab.empty())
-        cameraParent = platform::Scene::Instantiate(movement.prefab.name(), transform()->position(), glm::quat{1, 0, 0, 0});
+    PlimCameraScript* fightCamera = PlimArvex::cameraScript.get();
+    if (fightCamera) fightCamera->cinematicFreeze = movement.freezePhysics;
+    const std::string& owner = gameObject()->name;
+    const float away = static_cast<float>(-mirror);
+
+    switch (movement.cinematicType) {
+        case CinematicType::CameraEditor: {
+            movement.position.x *= away;
+            const glm::vec3 rotation{movement.rotation.x, movement.rotation.y * away, movement.rotation.z * away};
+            if (fightCamera)
+                fightCamera->MoveCameraToLocation(transform()->TransformPoint(movement.position), rotation,
+                                                  movement.fieldOfView, movement.camSpeed, owner);
+            break;
+        }
+        case CinematicType::Prefab:
+            if (fightCamera) fightCamera->SetCameraOwner(owner);
+            if (!movement.prefab.empty())
+                cameraParent = platform::Scene::Instantiate(movement.prefab.name(), transform()->position(), glm::quat{1, 0, 0, 0});
+            break;
+        case CinematicType::AnimationFile:
+            StartCameraClip(movement);
+            if (fightCamera)
+                fightCamera->MoveCameraToLocation(movement.position, movement.rotation, movement.fieldOfView,
+                                                  movement.blendSpeed, owner);
+            break;
+    }
+}
+
+// The clip moves "Camera Parent", which carries the main camera until the release.
+void PlimControlsScript::StartCameraClip(CameraMovement& movement) {
+    platform::SceneObject* parent = platform::Scene::CreateObject("Camera Parent", transform());
+    parent->transform().SetLocalPosition(movement.gameObjectPosition);
+    cameraParent = parent;
+    const auto clip = platform::AnimationAssets::Loaded(movement.animationClip);
+    if (clip) {
+        auto* clips = parent->AddComponent<platform::LegacyAnimation>();
+        const auto state = clips->AddClip(clip, "cam");
+        state->speed = movement.camAnimationSpeed;
+        clips->Play(state);
+        // A clip played at speed 0 never ends: the move's own end releases the camera.
+        if (movement.camAnimationSpeed != 0) movement.duration = clip->length() / movement.camAnimationSpeed;
+    }
+    if (platform::SceneObject* camera = platform::Scene::mainCamera()) camera->transform().SetParent(&parent->transform());
 }
 
 // ---- Invincibility, block area, cancel windows ----

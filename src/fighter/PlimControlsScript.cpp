@@ -20,6 +20,7 @@
 #include "platform/render/Renderer.h"
 #include "platform/ui/ScreenText.h"
 #include "presentation/PlimCameraScript.h"
+#include "presentation/PlimHeadLookScript.h"
 
 namespace arvex {
 
@@ -109,6 +110,26 @@ void PlimControlsScript::SetUpModel() {
     myPhysicsScript = gameObject()->GetComponent<PlimPhysicsScript>();
     if (platform::Transform* parent = transform()->parent())
         cameraScript = parent->gameObject()->GetComponent<PlimCameraScript>();
+    SetUpHeadLook(*model);
+}
+
+// Each chain ends on the bone of its body part and starts at that bone's parent.
+void PlimControlsScript::SetUpHeadLook(platform::SceneObject& model) {
+    const HeadLook& settings = myInfo->headLook;
+    if (!settings.enabled) return;
+    myHitBoxesScript->BindBones();
+    auto* headLook = model.AddComponent<PlimHeadLookScript>();
+    headLookScript = headLook;
+    headLook->segments = settings.segments;
+    headLook->nonAffectedJoints = settings.nonAffectedJoints;
+    headLook->effect = settings.effect;
+    headLook->overrideAnimation = !settings.overrideAnimation;
+    for (BendingSegment& segment : headLook->segments) {
+        platform::Transform* bone = myHitBoxesScript->GetTransform(segment.bodyPart);
+        segment.lastTransform = bone;
+        segment.firstTransform = bone ? bone->parent() : nullptr;
+    }
+    for (NonAffectedJoints& joint : headLook->nonAffectedJoints) joint.joint = myHitBoxesScript->GetTransform(joint.bodyPart);
 }
 
 // The configuration must never point at a copy that is gone: the authored record takes its place.
@@ -152,6 +173,7 @@ void PlimControlsScript::DoFixedUpdate() {
         if (potentialParry <= 0) potentialParry = 0;
     }
 
+    if (headLookScript && opHitBoxesScript) headLookScript->target = opHitBoxesScript->GetPosition(myInfo->headLook.target);
     if (currentMove) ReadMove(currentMove.get());
     // Stun is stepped whatever its sign: a stun of 0 or less is released only by this step.
     const bool frozen = myPhysicsScript && myPhysicsScript->freeze;

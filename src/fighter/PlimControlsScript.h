@@ -31,6 +31,7 @@ class Shader;
 
 class PlimAbstractInputController;
 class PlimCameraScript;
+class PlimHeadLookScript;
 class PlimHitBoxesScript;
 class PlimPhysicsScript;
 
@@ -163,6 +164,7 @@ private:
     // Set-up and the parts of the step.
     bool SetUpPlayer();
     void SetUpModel();
+    void SetUpHeadLook(platform::SceneObject& model);
     void CaptureOpponent();
     void StepTrainingRefills();
     void StepIntro();
@@ -180,6 +182,7 @@ private:
     void CastProjectile(const MoveInstance& move, Projectile& projectile);
     void CastOpponentOverride(OpponentOverride& entry);
     void StartCameraMovement(CameraMovement& movement);
+    void StartCameraClip(CameraMovement& movement);
     void StepInvincibility(const MoveInstance& move);
     void StepBlockArea(const MoveInstance& move);
     void StepCancelWindows(MoveInstance& move);
@@ -238,6 +241,7 @@ private:
     platform::Ref<PlimHitBoxesScript> myHitBoxesScript;
     platform::Ref<PlimHitBoxesScript> opHitBoxesScript;
     platform::Ref<PlimCameraScript> cameraScript;
+    platform::Ref<PlimHeadLookScript> headLookScript;
     platform::Ref<platform::SceneObject> cameraParent;
     float facingAngle_ = 0;
     std::string currentHitAnimation;

@@ -53,6 +53,9 @@ public:
     Rect GetBounds() const;
     void UpdateBounds(std::vector<HurtBox>& hurtBoxes) const;
 
+    // Colliders that name a rig bone follow it from here on; the start does it, and the fighter's
+    // set-up asks earlier for the bones the head look bends.
+    void BindBones();
     platform::Transform* GetTransform(BodyPart bodyPart) const;
     glm::vec3 GetPosition(BodyPart bodyPart) const;  // zero when no collider has the part
     void SetTransform(BodyPart bodyPart, platform::Transform* transform);
@@ -88,7 +91,6 @@ protected:
 
 private:
     bool NeedsRenderer() const;
-    void BindBones();
 
     // The rig bone each authored collider names, by index; bound to its transform at start.
     std::vector<std::string> bones_;

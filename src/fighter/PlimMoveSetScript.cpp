@@ -80,12 +80,6 @@ const platform::AssetHandle<platform::AnimationClip>& ClipSlot(const BasicMoveIn
 
 std::string ExtraClipName(const std::string& name, int slot) { return name + "_" + std::to_string(slot); }
 
-// The loaded clip a record names; null (the loader has said why) when it cannot be had.
-const std::shared_ptr<platform::AnimationClip>& LoadedClip(const platform::AssetHandle<platform::AnimationClip>& handle) {
-    if (!handle.empty() && !handle.get()) platform::AnimationAssets::Fill(handle);
-    return handle.shared();
-}
-
 // One stable pass of the move ordering, ascending by an integer key.
 template <class Key>
 void StableSortBy(MoveList& moves, Key key) {
@@ -193,16 +187,18 @@ void PlimMoveSetScript::RebuildAnimationControl() {
         auto* player = model.AddComponent<PlimStateMachineControl>();
         stateMachineControl = player;
         player->defaultTransitionDuration = character.blendingTime;
-        player->SetDefaultClip(LoadedClip(basicMoves->idle.clip1).get(), "default", basicMoves->idle.animationSpeed,
+        player->SetDefaultClip(platform::AnimationAssets::Loaded(basicMoves->idle.clip1).get(), "default", basicMoves->idle.animationSpeed,
                                platform::WrapMode::Loop, MirrorFlag());
         player->defaultWrapMode = platform::WrapMode::Once;
         if (character.animationFlow == AnimationFlow::ArvexEngine) player->overrideAnimatorUpdate = true;
     } else {
         auto* legacyAnimation = model.AddComponent<platform::LegacyAnimation>();
-        legacyAnimation->clip = LoadedClip(basicMoves->idle.clip1);
+        legacyAnimation->clip = platform::AnimationAssets::Loaded(basicMoves->idle.clip1);
         legacyAnimation->wrapMode = platform::WrapMode::Once;
-        platform::Log::Warning(character.characterName +
-                               ": the legacy animation player is not available, so this fighter shows no animation.");
+        // The previous legacy player stays on the model, unused: its handle to the clip component reads null.
+        auto* player = model.AddComponent<arvex::LegacyControl>();
+        legacyControl = player;
+        if (character.animationFlow == AnimationFlow::ArvexEngine) player->overrideAnimatorUpdate = true;
     }
 
     // An entry that names no loadable move file would break every reader of the list: report it
@@ -218,9 +214,10 @@ void PlimMoveSetScript::RebuildAnimationControl() {
 
 void PlimMoveSetScript::AddClip(const platform::AssetHandle<platform::AnimationClip>& clip, const std::string& name,
                                 float speed, platform::WrapMode wrapMode) {
-    const auto& loaded = LoadedClip(clip);
+    const auto loaded = platform::AnimationAssets::Loaded(clip);
     if (!loaded) return;
     if (auto* player = StateMachine()) player->AddClip(loaded.get(), name, speed, wrapMode);
+    if (auto* player = Legacy()) player->AddClip(loaded, name, speed, wrapMode);
 }
 
 void PlimMoveSetScript::RegisterBasicMove(BasicMoveInfo& move, const std::string& name, BasicMoveId id) {
@@ -234,10 +231,17 @@ void PlimMoveSetScript::RegisterBasicMove(BasicMoveInfo& move, const std::string
         if (!ClipSlot(move, slot).empty()) AddClip(ClipSlot(move, slot), ExtraClipName(name, slot), move.animationSpeed, extraWrapMode);
 }
 
-PlimStateMachineControl* PlimMoveSetScript::StateMachine() const {
+bool PlimMoveSetScript::Uses(AnimationType type) const {
     const PlimCharacterInfo* character = controlsScript ? controlsScript->myInfo : nullptr;
-    if (!character || character->animationType != AnimationType::StateMachine) return nullptr;
-    return stateMachineControl.get();
+    return character && character->animationType == type;
+}
+
+PlimStateMachineControl* PlimMoveSetScript::StateMachine() const {
+    return Uses(AnimationType::StateMachine) ? stateMachineControl.get() : nullptr;
+}
+
+arvex::LegacyControl* PlimMoveSetScript::Legacy() const {
+    return Uses(AnimationType::Legacy) ? legacyControl.get() : nullptr;
 }
 
 bool PlimMoveSetScript::MirrorFlag() const {
@@ -307,74 +311,73 @@ void PlimMoveSetScript::PlayAnimation(const std::string& name, float blendingTim
 
 void PlimMoveSetScript::PlayAnimation(const std::string& name, float blendingTime, float normalizedTime) {
     if (auto* player = StateMachine()) player->Play(name, blendingTime, normalizedTime, MirrorFlag());
+    if (auto* player = Legacy()) player->Play(name, blendingTime, normalizedTime);
 }
 
 bool PlimMoveSetScript::IsAnimationPlaying(const std::string& name) const { return IsAnimationPlaying(name, 0); }
 
 bool PlimMoveSetScript::IsAnimationPlaying(const std::string& name, float weight) const {
-    const auto* player = StateMachine();
-    return player && player->IsPlaying(name, weight);
+    if (const auto* player = StateMachine()) return player->IsPlaying(name, weight);
+    const auto* player = Legacy();
+    return player && player->IsPlaying(name);
 }
 
 float PlimMoveSetScript::GetAnimationSpeed() const {
-    const auto* player = StateMachine();
-    return player ? player->GetSpeed() : 0;
+    return WithPlayer([](auto& player) { return player.GetSpeed(); });
 }
 
 float PlimMoveSetScript::GetAnimationSpeed(const std::string& name) const {
-    const auto* player = StateMachine();
-    return player ? player->GetSpeed(name) : 0;
+    return WithPlayer([&](auto& player) { return player.GetSpeed(name); });
 }
 
 void PlimMoveSetScript::SetAnimationSpeed(float speed) {
     if (speed < 1) animationPaused = true;
-    if (auto* player = StateMachine()) player->SetSpeed(speed);
+    WithPlayer([&](auto& player) { player.SetSpeed(speed); });
 }
 
 void PlimMoveSetScript::SetAnimationSpeed(const std::string& name, float speed) {
-    if (auto* player = StateMachine()) player->SetSpeed(name, speed);
+    WithPlayer([&](auto& player) { player.SetSpeed(name, speed); });
 }
 
 void PlimMoveSetScript::SetAnimationNormalizedSpeed(const std::string& name, float speed) {
-    if (auto* player = StateMachine()) player->SetNormalizedSpeed(name, speed);
+    WithPlayer([&](auto& player) { player.SetNormalizedSpeed(name, speed); });
 }
 
 void PlimMoveSetScript::RestoreAnimationSpeed() {
-    if (auto* player = StateMachine()) {
-        player->RestoreSpeed();
+    WithPlayer([&](auto& player) {
+        player.RestoreSpeed();
         const std::shared_ptr<MoveInstance>& move = controlsScript->currentMove;
-        if (move && player->IsPlaying(move->name)) {
-            // Halves go to the even neighbour (the default rounding mode, never changed here).
-            const int frame = static_cast<int>(std::nearbyint(GetCurrentClipPosition() * static_cast<float>(move->totalFrames)));
-            move->currentFrame = frame;
-            move->currentTick = static_cast<float>(frame);
-        }
-    }
+        if (!move || !player.IsPlaying(move->name)) return;
+        // Halves go to the even neighbour (the default rounding mode, never changed here).
+        const int frame = static_cast<int>(std::nearbyint(GetCurrentClipPosition() * static_cast<float>(move->totalFrames)));
+        move->currentFrame = frame;
+        move->currentTick = static_cast<float>(frame);
+    });
     animationPaused = false;
 }
 
 float PlimMoveSetScript::GetAnimationLengh(const std::string& name) const {
-    const auto* player = StateMachine();
-    const auto record = player ? player->GetAnimationData(name) : nullptr;
-    return record && record->clip ? record->clip->length() : 0;
+    return WithPlayer([&](auto& player) {
+        const auto record = player.GetAnimationData(name);
+        return record && record->clip ? record->clip->length() : 0.0f;
+    });
 }
 
 bool PlimMoveSetScript::AnimationExists(const std::string& name) const {
-    const auto* player = StateMachine();
-    return player && player->GetAnimationData(name) != nullptr;
+    return WithPlayer([&](auto& player) { return player.GetAnimationData(name) != nullptr; });
 }
 
 float PlimMoveSetScript::GetCurrentClipPosition() const {
-    const auto* player = StateMachine();
-    return player ? player->GetCurrentClipPosition() : 0;
+    return WithPlayer([](auto& player) { return player.GetCurrentClipPosition(); });
 }
 
 void PlimMoveSetScript::SetAnimationPosition(const std::string&, float position) {
-    if (auto* player = StateMachine()) player->SetCurrentClipPosition(position);
+    WithPlayer([&](auto& player) { player.SetCurrentClipPosition(position); });
 }
 
-void PlimMoveSetScript::StopAnimation(const std::string&) {
+void PlimMoveSetScript::StopAnimation(const std::string& name) {
     if (auto* player = StateMachine()) player->Stop();
+    if (auto* player = Legacy()) player->Stop(name);
 }
 
 void PlimMoveSetScript::SetStateMachineMirror(bool mirror) {
@@ -394,7 +397,7 @@ float PlimMoveSetScript::GetAnimationTime(int frame, const PlimMoveInfo* move) c
     if (!move) return 0;
     const float time = move->animationSpeed * (static_cast<float>(frame) / static_cast<float>(EffectiveFps(FighterConfig())));
     if (move->animationSpeed >= 0) return time;
-    const auto& clip = LoadedClip(move->animationClip);
+    const auto clip = platform::AnimationAssets::Loaded(move->animationClip);
     return (clip ? clip->length() : 0) + time;
 }
 

@@ -7,6 +7,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "content/CharacterRecords.h"
@@ -17,12 +18,12 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "presentation/LegacyControl.h"
+#include "presentation/PlimStateMachineControl.h"
 
 namespace arvex {
 
 class PlimControlsScript;
 class PlimHitBoxesScript;
-class PlimStateMachineControl;
 
 using MoveList = std::vector<DataRef<PlimMoveInfo>>;
 
@@ -126,9 +127,19 @@ private:
     void PlayBasicMoveEffects(const BasicMoveInfo& move);
     void WarnAboutMoves() const;
     void OrderMoves();
-    // The state-machine player when the character uses it. The legacy player is not built yet: a
-    // Legacy character has none, and every call of this front end then does nothing.
+    // The player of each kind, when the character uses that kind (read anew at every call).
+    bool Uses(AnimationType type) const;
     PlimStateMachineControl* StateMachine() const;
+    arvex::LegacyControl* Legacy() const;
+    // Calls `use` with the character's player, whichever kind; without one a void call does
+    // nothing and a query answers its type's zero.
+    template <class Use>
+    auto WithPlayer(Use&& use) const {
+        using Result = decltype(use(*Legacy()));
+        if (auto* player = StateMachine()) return use(*player);
+        if (auto* player = Legacy()) return use(*player);
+        if constexpr (!std::is_void_v<Result>) return Result{};
+    }
     bool MirrorFlag() const;
 
     std::shared_ptr<MoveInstance> TryMatchMove(const DataRef<PlimMoveInfo>& move, const MoveInstance* currentMove,

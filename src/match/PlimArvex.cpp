@@ -29,6 +29,7 @@
 #include "presentation/PlimCameraScript.h"
 #include "presentation/PlimStateMachineControl.h"
 #include "screens/PlimArvexScreen.h"
+#include "presentation/PresentationTypes.h"
 #include "screens/ScreenTypes.h"
 
 namespace arvex {
@@ -163,6 +164,7 @@ void PlimArvex::Start() {
     // Before any character model loads, as the models name the fighter classes.
     RegisterFighterTypes();
     RegisterScreenTypes();
+    RegisterPresentationTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");

@@ -31,6 +31,33 @@ glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t) {
 
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t) { return glm::normalize(glm::slerp(a, b, Clamp01(t))); }
 
+glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t) {
+    t = Clamp01(t);
+    const float la = glm::length(a), lb = glm::length(b);
+    if (la <= 1e-12f || lb <= 1e-12f) return Lerp(a, b, t);
+    const glm::quat turn = glm::rotation(a / la, b / lb);
+    return glm::slerp(glm::quat(1, 0, 0, 0), turn, t) * (a / la) * (la + (lb - la) * t);
+}
+
+float Angle(const glm::vec3& a, const glm::vec3& b) {
+    const float lengths = glm::length(a) * glm::length(b);
+    if (lengths <= 1e-12f || !std::isfinite(lengths)) return 0.0f;
+    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
+}
+
+void OrthoNormalize(glm::vec3& normal, glm::vec3& tangent) {
+    const float length = glm::length(normal);
+    normal = length > 1e-12f ? normal / length : glm::vec3(0, 0, 1);
+    tangent -= normal * glm::dot(normal, tangent);
+    const float tangentLength = glm::length(tangent);
+    if (tangentLength > 1e-12f) {
+        tangent /= tangentLength;
+        return;
+    }
+    // A tangent along the normal: any perpendicular keeps the frame defined.
+    tangent = glm::normalize(glm::cross(normal, std::abs(normal.y) < 0.99f ? glm::vec3(0, 1, 0) : glm::vec3(1, 0, 0)));
+}
+
 glm::quat AngleAxis(float degrees, const glm::vec3& axis) {
     float length = glm::length(axis);
     if (length <= 0 || !std::isfinite(length)) return glm::quat(1, 0, 0, 0);

@@ -16,6 +16,12 @@ Color Lerp(const Color& a, const Color& b, float t);
 // Normalised linear blend along the shorter arc.
 glm::quat Lerp(const glm::quat& a, const glm::quat& b, float t);
 glm::quat Slerp(const glm::quat& a, const glm::quat& b, float t);
+// Directions turned along the arc between them, lengths blended linearly.
+glm::vec3 Slerp(const glm::vec3& a, const glm::vec3& b, float t);
+// The unsigned angle between two directions, in degrees; 0 when either is zero.
+float Angle(const glm::vec3& a, const glm::vec3& b);
+// `normal` normalised, then `tangent` made perpendicular to it and normalised.
+void OrthoNormalize(glm::vec3& normal, glm::vec3& tangent);
 
 glm::quat AngleAxis(float degrees, const glm::vec3& axis);
 // +z along `forward`, +y as close to `up` as it can be; identity for a zero forward.

@@ -1,7 +1,6 @@
 #include "presentation/PlimStateMachineControl.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 
 #include "content/Enums.h"
@@ -11,6 +10,7 @@
 #include "platform/SceneObject.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
+#include "presentation/DebugPanelLines.h"
 
 namespace arvex {
 
@@ -333,35 +333,12 @@ void PlimStateMachineControl::SetCurrentClipPosition(float normalizedTime, bool 
 
 // --- debug panel ------------------------------------------------------------------------------
 
-namespace {
-
-std::string Number(float value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;  // shortest round trip
-    return std::string(text, end);
-}
-
-// Lines of the panel, one under the other inside its group.
-class PanelLines {
-public:
-    void Add(const std::string& text) {
-        platform::Gui::Label({0.0f, y_, 400.0f, kLineHeight}, text);
-        y_ += kLineHeight;
-    }
-
-private:
-    static constexpr float kLineHeight = 18.0f;
-    float y_ = 0.0f;
-};
-
-}  // namespace
-
 void PlimStateMachineControl::OnGUI() {
     if (!debugMode) return;
     const float width = static_cast<float>(platform::Screen::width());
     platform::Gui::Box({width - 340.0f, 40.0f, 340.0f, 400.0f}, "Animation Data");
     platform::Gui::BeginGroup({width - 330.0f, 60.0f, 400.0f, 400.0f});
-    PanelLines lines;
+    DebugPanelLines lines;
     if (const auto* a = animator.get()) {
         const auto shown = a->GetCurrentAnimatorClipInfo(0);
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -372,22 +349,22 @@ void PlimStateMachineControl::OnGUI() {
             lines.Add("-Wrap Mode: " + std::string(EnumName(clip.wrapMode())));
             lines.Add(std::string("-Is Playing: ") +
                       (currentAnimationData && currentAnimationData->clip == shown[i].clip ? "True" : "False"));
-            lines.Add("-Blend Weight: " + Number(shown[i].weight));
-            lines.Add("-Normalized Time: " + Number(state.normalizedTime));
-            lines.Add("-Length: " + Number(clip.length()));
+            lines.Add("-Blend Weight: " + DebugNumber(shown[i].weight));
+            lines.Add("-Normalized Time: " + DebugNumber(state.normalizedTime));
+            lines.Add("-Length: " + DebugNumber(clip.length()));
             lines.Add("----");
         }
     }
-    lines.Add("Global Speed Speed: " + Number(GetSpeed()));
+    lines.Add("Global Speed Speed: " + DebugNumber(GetSpeed()));
     lines.Add("--Current Animation Data--");
     if (const auto& current = currentAnimationData) {
         lines.Add("-Clip Name: " + current->clipName);
-        lines.Add("-Speed: " + Number(current->speed));
-        lines.Add("-Normalized Speed: " + Number(current->normalizedSpeed));
+        lines.Add("-Speed: " + DebugNumber(current->speed));
+        lines.Add("-Normalized Speed: " + DebugNumber(current->normalizedSpeed));
         lines.Add("-Times Played: " + std::to_string(current->timesPlayed));
-        lines.Add("-Seconds Played: " + Number(current->secondsPlayed));
-        lines.Add("-Normalized Time: " + Number(current->normalizedTime));
-        lines.Add("-Lengh: " + Number(current->length));
+        lines.Add("-Seconds Played: " + DebugNumber(current->secondsPlayed));
+        lines.Add("-Normalized Time: " + DebugNumber(current->normalizedTime));
+        lines.Add("-Lengh: " + DebugNumber(current->length));
     }
     platform::Gui::EndGroup();
 }

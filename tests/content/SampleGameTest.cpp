@@ -5,6 +5,7 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -134,8 +135,12 @@ TEST_F(SampleGameTest, TemplatesLoadAndEveryNamedAssetExists) {
             if (!IsAssetName(text)) return;
             const std::string asset = text.substr(0, text.find('#'));
             EXPECT_TRUE(std::filesystem::is_regular_file(AssetsDir() / asset)) << path << " names " << text;
-            // Character models carry fighter components, so the battle test builds those.
-            const bool model = path.size() >= 15 && path.compare(path.size() - 15, 15, "characterPrefab") == 0;
+            // Character models and hit sparks carry the game's own components, so the battle tests
+            // build those.
+            const auto endsWith = [&path](std::string_view key) {
+                return path.size() >= key.size() && path.compare(path.size() - key.size(), key.size(), key) == 0;
+            };
+            const bool model = endsWith("characterPrefab") || endsWith("hitParticle");
             if (!model && (asset.rfind("templates/", 0) == 0 || asset.rfind("stages/", 0) == 0)) templates.insert(asset);
         });
     EXPECT_GE(templates.size(), 4u);  // two projectiles, an impact, the stage

@@ -3,7 +3,11 @@
 #include <gtest/gtest.h>
 
 #include "fighter/MoveSetFixture.h"
+#include <cmath>
+#include <functional>
+
 #include "platform/animation/LegacyAnimation.h"
+#include "presentation/LegacyControl.h"
 
 namespace arvex::test {
 namespace {
@@ -286,7 +290,106 @@ TEST_F(MoveSet, NormalizedTimeOfAForwardAndAReversedMoveForEachPlayer) {
     EXPECT_FLOAT_EQ(moveSet->GetAnimationTime(15, &jab), kClipLength - 0.25f);
 }
 
-TEST_F(MoveSet, ALegacyCharacterGetsTheClipComponentButNoPlayerYetAndItsCallsDoNothing) {
+// The front end's contract, one table for both players: the same calls answer the same way on the
+// state-machine player and on the legacy clip player.
+TEST_F(MoveSet, EveryFrontEndCallAnswersAlikeOnBothPlayers) {
+    using Steps = std::function<void(int)>;
+    const struct Case {
+        const char* what;
+        std::function<void(PlimMoveSetScript&, const Steps&)> act;
+        const char* clip;  // then asked whether it plays
+        bool playing;
+        float position;  // NaN: not asked
+        float speed;     // NaN: not asked
+    } cases[] = {
+        {"play from the middle", [](PlimMoveSetScript& m, const Steps&) { m.PlayAnimation("jab", 0, 0.5f); }, "jab", true, 0.5f, 1},
+        {"steps move the clip on",
+         [](PlimMoveSetScript& m, const Steps& step) {
+             m.PlayAnimation("jab", 0);
+             step(15);
+         },
+         "jab", true, 0.25f, 1},
+        {"the current clip's own speed",
+         [](PlimMoveSetScript& m, const Steps& step) {
+             m.PlayAnimation("jab", 0);
+             m.SetAnimationSpeed("jab", 2);
+             step(15);
+         },
+         "jab", true, 0.5f, 2},
+        {"a factor of the registered speed",
+         [](PlimMoveSetScript& m, const Steps& step) {
+             m.PlayAnimation("jab", 0);
+             m.SetAnimationNormalizedSpeed("jab", 0.5f);
+             step(30);
+         },
+         "jab", true, 0.25f, 0.5f},
+        {"slowed, then restored",
+         [](PlimMoveSetScript& m, const Steps&) {
+             m.PlayAnimation("jab", 0);
+             m.SetAnimationSpeed(0.25f);
+             m.RestoreAnimationSpeed();
+         },
+         "jab", true, 0.0f, 1},
+        {"a switch gives the previous clip its speed back",
+         [](PlimMoveSetScript& m, const Steps&) {
+             m.PlayAnimation("jab", 0);
+             m.SetAnimationSpeed("jab", 3);
+             m.PlayAnimation("fireball", 0);
+             EXPECT_FLOAT_EQ(m.GetAnimationSpeed("jab"), 1);
+         },
+         "fireball", true, 0.0f, 1},
+        {"a jump past the end clamps",
+         [](PlimMoveSetScript& m, const Steps&) {
+             m.PlayAnimation("jab", 0);
+             m.SetAnimationPosition("jab", 1.7f);
+         },
+         "jab", true, 1.0f, 1},
+        {"an unknown name changes nothing",
+         [](PlimMoveSetScript& m, const Steps&) {
+             m.PlayAnimation("jab", 0, 0.5f);
+             m.PlayAnimation("nothing", 0);
+             EXPECT_FALSE(m.AnimationExists("nothing"));
+             EXPECT_FLOAT_EQ(m.GetAnimationLengh("jab"), kClipLength);
+         },
+         "jab", true, 0.5f, 1},
+        {"a clip that plays once ends",
+         [](PlimMoveSetScript& m, const Steps& step) {
+             m.PlayAnimation("jab", 0);
+             step(70);
+         },
+         "jab", false, NAN, NAN},  // the state-machine player also stops its animator there
+        {"a looping clip goes on", [](PlimMoveSetScript& m, const Steps& step) {
+             m.PlayAnimation("idle", 0);
+             step(70);
+         },
+         "idle", true, NAN, 1},
+    };
+    for (AnimationType type : {AnimationType::StateMachine, AnimationType::Legacy}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(EnumName(type)) + ": " + c.what);
+            Build("fighter/rook.json", -1, [type](PlimCharacterInfo& copy) { copy.animationType = type; });
+            Frames(1);
+            const Steps step = [this](int count) {
+                for (int i = 0; i < count; ++i) {
+                    if (auto* player = moveSet->StateMachineControl()) player->DoFixedUpdate();
+                    if (auto* player = moveSet->LegacyControl()) player->DoFixedUpdate();
+                }
+            };
+            c.act(*moveSet, step);
+            EXPECT_EQ(moveSet->IsAnimationPlaying(c.clip), c.playing);
+            if (!std::isnan(c.position)) {
+                EXPECT_NEAR(moveSet->GetCurrentClipPosition(), c.position, 1e-4f);
+            }
+            if (!std::isnan(c.speed)) {
+                EXPECT_FLOAT_EQ(moveSet->GetAnimationSpeed(), c.speed);
+            }
+            platform::Scene::Destroy(moveSet->gameObject()->transform().parent()->gameObject());
+            Frames(1);
+        }
+    }
+}
+
+TEST_F(MoveSet, ALegacyCharacterGetsAFreshClipComponentAndPlayerWithEachStance) {
     Build("fighter/rook.json", -1, [](PlimCharacterInfo& copy) { copy.animationType = AnimationType::Legacy; });
     auto* clips = model->GetComponent<platform::LegacyAnimation>();
     ASSERT_NE(clips, nullptr);
@@ -294,19 +397,20 @@ TEST_F(MoveSet, ALegacyCharacterGetsTheClipComponentButNoPlayerYetAndItsCallsDoN
     EXPECT_EQ(clips->wrapMode, platform::WrapMode::Once);
     EXPECT_EQ(model->GetComponent<platform::Animator>(), nullptr);
     EXPECT_EQ(moveSet->StateMachineControl(), nullptr);
-    EXPECT_EQ(moveSet->LegacyControl(), nullptr);
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "Rook: the legacy animation player is not available"));
+    LegacyControl* first = moveSet->LegacyControl();
+    ASSERT_NE(first, nullptr);
+    EXPECT_TRUE(first->overrideAnimatorUpdate);
+    EXPECT_TRUE(moveSet->AnimationExists("Intro"));
+    EXPECT_EQ(first->GetAnimationData("idle_2")->wrapMode, platform::WrapMode::Once);
 
-    moveSet->PlayAnimation("jab", 0);
-    EXPECT_FALSE(moveSet->IsAnimationPlaying("jab"));
-    EXPECT_FALSE(moveSet->AnimationExists("jab"));
-    EXPECT_EQ(moveSet->GetCurrentClipPosition(), 0);
-    moveSet->SetAnimationSpeed(0.25f);
-    EXPECT_TRUE(moveSet->animationPaused);
-
-    // A stance change takes the old clip component away before it adds the new one.
+    // A stance change takes the old clip component away before it adds the new one; the old
+    // player stays on the model, no longer called, and safe to call.
     moveSet->ChangeMoveStances(CombatStance::Stance2);
     EXPECT_EQ(model->GetComponents<platform::LegacyAnimation>().size(), 1u);
+    ASSERT_NE(moveSet->LegacyControl(), first);
+    first->Play("jab", 0, 0.5f);
+    first->DoFixedUpdate();
+    EXPECT_EQ(first->GetCurrentClipPosition(), 0);
 }
 
 }  // namespace

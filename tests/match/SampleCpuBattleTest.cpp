@@ -35,9 +35,11 @@ TEST(SampleCpuBattle, TwoRandomCpusFightToTheEndWithHitsAndSpecialsFromBothSides
     game.Boot(config);
     platform::Random::Seed(7);
 
-    const std::set<std::string> specials = {"emberShot", "dashPunch", "chargeRush", "flipKick", "lunge", "sparkToss"};
+    const std::set<std::string> supers = {"emberFury", "sparkStorm"};
+    const std::set<std::string> specials = {"emberShot", "dashPunch", "chargeRush", "flipKick",
+                                            "lunge",     "sparkToss", "emberFury",  "sparkStorm"};
     const int adsBefore = platform::Ads::interstitialRequests();
-    std::set<std::string> struck, specialCasters;
+    std::set<std::string> struck, specialCasters, supersCast;
     int roundsCast = 0;
     bool ended = false;
     // One step at a time, so the HUD is read in the step the game ends.
@@ -47,6 +49,7 @@ TEST(SampleCpuBattle, TwoRandomCpusFightToTheEndWithHitsAndSpecialsFromBothSides
             const std::string event = Field(line, "event");
             if (event == "OnHit") struck.insert(Field(line, "character"));
             if (event == "OnMove" && specials.contains(Field(line, "move"))) specialCasters.insert(Field(line, "character"));
+            if (event == "OnMove" && supers.contains(Field(line, "move"))) supersCast.insert(Field(line, "move"));
             roundsCast += event == "OnRoundBegins";
             ended |= event == "OnGameEnds";
         }
@@ -55,6 +58,7 @@ TEST(SampleCpuBattle, TwoRandomCpusFightToTheEndWithHitsAndSpecialsFromBothSides
     ASSERT_TRUE(ended) << "no OnGameEnds";
     EXPECT_EQ(struck, (std::set<std::string>{"Brann", "Vela"})) << "both fighters take hits";
     EXPECT_FALSE(specialCasters.empty()) << "a special move is cast";
+    EXPECT_EQ(supersCast, supers) << "both supers are cast";
 
     // The HUD asked for one advertisement with each round's announcement, and marks each round won.
     EXPECT_EQ(platform::Ads::interstitialRequests() - adsBefore, roundsCast);

@@ -20,21 +20,21 @@ void LegacyAnimation::ReapplyPose() {
     if (gameObject() && gameObject()->activeInHierarchy()) bones_.Reapply();
 }
 
-void LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> stateClip, const std::string& name) {
-    if (auto existing = GetState(name)) {
-        existing->clip = std::move(stateClip);
-        return;
-    }
+std::shared_ptr<AnimationState> LegacyAnimation::AddClip(std::shared_ptr<AnimationClip> stateClip, const std::string& name) {
     auto state = std::make_shared<AnimationState>();
     state->name = name;
     state->clip = std::move(stateClip);
-    states_.push_back(std::move(state));
+    states_.push_back(state);
+    return state;
 }
 
 std::shared_ptr<AnimationState> LegacyAnimation::GetState(std::string_view name) const {
-    for (const auto& state : states_)
-        if (state->name == name) return state;
-    return nullptr;
+    const auto found = std::find_if(states_.rbegin(), states_.rend(), [&](const auto& state) { return state->name == name; });
+    return found == states_.rend() ? nullptr : *found;
+}
+
+bool LegacyAnimation::Owns(const std::shared_ptr<AnimationState>& state) const {
+    return state && std::find(states_.begin(), states_.end(), state) != states_.end();
 }
 
 WrapMode LegacyAnimation::ModeOf(const AnimationState& state) const {
@@ -49,9 +49,10 @@ void LegacyAnimation::Rest(AnimationState& state) {
     state.fadeSpeed_ = 0.0f;
 }
 
-bool LegacyAnimation::Play(std::string_view name) {
-    auto target = GetState(name);
-    if (!target) return false;
+bool LegacyAnimation::Play(std::string_view name) { return Play(GetState(name)); }
+
+bool LegacyAnimation::Play(const std::shared_ptr<AnimationState>& target) {
+    if (!Owns(target)) return false;
     for (const auto& state : states_)
         if (state != target) Rest(*state);
     target->enabled = true;
@@ -66,11 +67,12 @@ bool LegacyAnimation::Play() {
     return Play(clip->name());
 }
 
-void LegacyAnimation::CrossFade(std::string_view name, float seconds) {
-    auto target = GetState(name);
-    if (!target) return;
+void LegacyAnimation::CrossFade(std::string_view name, float seconds) { CrossFade(GetState(name), seconds); }
+
+void LegacyAnimation::CrossFade(const std::shared_ptr<AnimationState>& target, float seconds) {
+    if (!Owns(target)) return;
     if (!(seconds > 0.0f)) {
-        Play(name);
+        Play(target);
         return;
     }
     for (const auto& state : states_) {

@@ -7,6 +7,9 @@
 //
 // Ends, at each change of time: Once (and Default) past either end stops the state on its last
 // pose, ClampForever holds that pose and keeps playing, Loop and PingPong go on.
+//
+// Every AddClip adds a state, even under a name already taken; a name then stands for the newest
+// state that carries it, and a caller that holds a state plays exactly that one.
 #include <memory>
 #include <string>
 #include <string_view>
@@ -43,16 +46,19 @@ public:
     std::shared_ptr<AnimationClip> clip;   // the default clip, played by Play()
     WrapMode wrapMode = WrapMode::Default;  // for states of mode Default; Default itself plays once
 
-    // A state under the name showing the clip; a taken name gets the new clip.
-    void AddClip(std::shared_ptr<AnimationClip> stateClip, const std::string& name);
+    // A new state under the name showing the clip, returned.
+    std::shared_ptr<AnimationState> AddClip(std::shared_ptr<AnimationClip> stateClip, const std::string& name);
+    // The newest state of that name; null when there is none.
     std::shared_ptr<AnimationState> GetState(std::string_view name) const;
     const std::vector<std::shared_ptr<AnimationState>>& states() const { return states_; }
 
     // Plays the state at once at full weight and stops the others; false when there is none.
     bool Play(std::string_view name);
+    bool Play(const std::shared_ptr<AnimationState>& state);
     bool Play();  // the default clip
     // Fades the state in and every other playing state out over `seconds`.
     void CrossFade(std::string_view name, float seconds = 0.3f);
+    void CrossFade(const std::shared_ptr<AnimationState>& state, float seconds);
     // Stopped states rest at time 0 with no weight.
     void Stop();
     void Stop(std::string_view name);
@@ -71,6 +77,7 @@ private:
     void AdvanceByEngine(float deltaTime);
     void ReapplyPose();
     WrapMode ModeOf(const AnimationState& state) const;
+    bool Owns(const std::shared_ptr<AnimationState>& state) const;
     static void Rest(AnimationState& state);
 
     std::vector<std::shared_ptr<AnimationState>> states_;

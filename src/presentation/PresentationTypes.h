@@ -1,0 +1,7 @@
+#pragma once
+// Makes the presentation components that templates may carry known by their class names.
+namespace arvex {
+
+void RegisterPresentationTypes();
+
+}  // namespace arvex

@@ -1,0 +1,137 @@
+// Head look on a small rig held in its pose by a clip component, as a fighter's model is: the
+// eased bend toward a target moved around it, its limits, the share per bone, a paused frame, and
+// the pose given back when it is switched off.
+#include <gtest/gtest.h>
+
+#include "platform/Engine.h"
+#include "platform/Math.h"
+#include "platform/Scene.h"
+#include "platform/Time.h"
+#include "platform/animation/LegacyAnimation.h"
+#include "presentation/PlimHeadLookScript.h"
+
+namespace arvex {
+namespace {
+
+constexpr float kFrame = 1.0f / 60;
+
+class HeadLook : public ::testing::Test {
+protected:
+    // A figure facing +z: hips, neck one unit up, head one more; a still clip holds the rest pose.
+    void SetUp() override {
+        platform::Engine::Reset();
+        figure = platform::Scene::CreateObject("figure");
+        neck = &platform::Scene::CreateObject("neck", &platform::Scene::CreateObject("hips", &figure->transform())->transform())->transform();
+        neck->SetLocalPosition({0, 1, 0});
+        head = &platform::Scene::CreateObject("head", neck)->transform();
+        head->SetLocalPosition({0, 1, 0});
+        platform::Scene::CreateObject("nose", head)->transform().SetLocalPosition({0, 0, 1});
+        auto keys = std::make_shared<platform::ClipKeys>();
+        keys->length = 1;
+        auto* clips = figure->AddComponent<platform::LegacyAnimation>();
+        clips->wrapMode = platform::WrapMode::Loop;
+        clips->AddClip(std::make_shared<platform::AnimationClip>("still", keys), "still");
+        clips->Play("still");
+        headLook = figure->AddComponent<PlimHeadLookScript>();
+        BendingSegment segment;
+        segment.firstTransform = neck;
+        segment.lastTransform = head;
+        segment.thresholdAngleDifference = 10;
+        segment.bendingMultiplier = 0.7f;
+        segment.maxAngleDifference = 30;
+        segment.maxBendingAngle = 80;
+        headLook->segments = {segment};
+    }
+    void TearDown() override { platform::Engine::Reset(); }
+
+    // A target at `degrees` to the figure's left of straight ahead, at the head's height.
+    void Aim(float degrees) { headLook->target = head->position() + platform::AngleAxis(degrees, {0, 1, 0}) * glm::vec3(0, 0, 10); }
+    void Frames(int count) {
+        for (int i = 0; i < count; ++i) platform::Engine::RunFrame(kFrame);
+    }
+    float AngleH() const { return headLook->segmentStates().front().angleH; }
+    float HeadYaw() const {
+        const glm::vec3 forward = head->rotation() * glm::vec3(0, 0, 1);
+        return glm::degrees(std::atan2(forward.x, forward.z));
+    }
+
+    platform::SceneObject* figure = nullptr;
+    platform::Transform* neck = nullptr;
+    platform::Transform* head = nullptr;
+    PlimHeadLookScript* headLook = nullptr;
+};
+
+TEST_F(HeadLook, BendsTowardTheTargetWithinItsLimitsAndEasesIn) {
+    const struct {
+        float target;
+        float multiplier;
+        float bend;
+    } cases[] = {
+        {0, 0.7f, 0},      // straight ahead: nothing to turn
+        {30, 0.7f, 14},    // (30 - 10) x 0.7
+        {100, 0.7f, 70},   // never more than 30 behind the full angle
+        {-30, 0.7f, -14},  // the other side
+        {30, -0.7f, -14},  // a negative multiplier bends away
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        SetUp();
+        headLook->segments.front().bendingMultiplier = c.multiplier;
+        Aim(c.target);
+        Frames(2);
+        EXPECT_LT(std::abs(AngleH()), std::abs(c.bend) + 1e-3f);
+        if (c.bend != 0) {
+            EXPECT_LT(std::abs(AngleH()), std::abs(c.bend) * 0.5f) << "it eases in";
+        }
+        Frames(240);
+        EXPECT_NEAR(AngleH(), c.bend, 0.05f);
+        // The two bones of the chain share the bend: the head, riding on the neck, turns by all of it.
+        EXPECT_NEAR(HeadYaw(), c.bend, 0.5f);
+        EXPECT_NEAR(glm::degrees(std::atan2((neck->rotation() * glm::vec3(0, 0, 1)).x, (neck->rotation() * glm::vec3(0, 0, 1)).z)),
+                    c.bend / 2, 0.5f);
+    }
+}
+
+TEST_F(HeadLook, FollowsATargetMovedAroundItAndNeverPilesUp) {
+    Aim(30);
+    Frames(240);
+    const float settled = HeadYaw();
+    Frames(30);
+    EXPECT_NEAR(HeadYaw(), settled, 1e-3f) << "each frame bends the animated pose afresh";
+    Aim(-30);
+    Frames(240);
+    EXPECT_NEAR(HeadYaw(), -14, 0.5f);
+}
+
+TEST_F(HeadLook, APausedFrameMovesNothingAndSwitchedOffThePoseComesBack) {
+    Aim(30);
+    Frames(240);
+    const glm::quat bent = head->rotation();
+    const float eased = AngleH();
+    platform::Time::SetTimeScale(0);
+    Aim(-60);
+    Frames(5);
+    EXPECT_TRUE(platform::RotationsEqual(head->rotation(), bent));
+    EXPECT_FLOAT_EQ(AngleH(), eased);
+
+    platform::Time::SetTimeScale(1);
+    headLook->enabled = false;
+    Frames(1);
+    EXPECT_NEAR(HeadYaw(), 0, 1e-3f) << "the animation's own pose";
+    Frames(30);
+    EXPECT_FLOAT_EQ(AngleH(), eased) << "its eased state waits while it is off";
+}
+
+TEST_F(HeadLook, AJointKeptOutOfTheBendTurnsBackToWhereItPointed) {
+    NonAffectedJoints joint;
+    joint.joint = head;
+    joint.effect = 0;
+    headLook->nonAffectedJoints = {joint};
+    Aim(60);
+    Frames(240);
+    EXPECT_NEAR(HeadYaw(), 0, 0.5f) << "the nose points where the animation put it";
+    EXPECT_GT(glm::degrees(std::atan2((neck->rotation() * glm::vec3(0, 0, 1)).x, (neck->rotation() * glm::vec3(0, 0, 1)).z)), 10);
+}
+
+}  // namespace
+}  // namespace arvex
