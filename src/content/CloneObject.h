@@ -7,9 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "content/JsonReader.h"
-#include "content/JsonWriter.h"
-#include "content/SharedReferences.h"
+#include "platform/JsonWriter.h"
 
 namespace arvex {
 
@@ -28,10 +26,10 @@ struct CloneObject {
     template <class T>
     static std::unique_ptr<T> CopyBySerialization(const T* source) {
         if (!source) return nullptr;
-        SharedReferences references;
-        const Json graph = JsonWriter(true, &references).Write(*source);
+        platform::FieldResolver references;  // what the writer met, handed to the reader
+        const platform::Json graph = platform::JsonWriter(true, &references).Write(*source);
         auto copy = std::make_unique<T>();
-        JsonReader<SharedReferences>("(copy)", references, true).Read(graph, *copy);
+        platform::JsonReader("(copy)", &references, true).Read(graph, *copy);
         return copy;
     }
 

@@ -15,12 +15,11 @@ LoadedConfig LoadGlobalConfig(const std::string& name) {
         platform::Log::Error("cannot load \"" + name + "\": " + reason);
         return loaded;
     }
-    const auto json = ParseContentJson(name, text);
+    const auto json = platform::ParseJson(name, text);
     if (!json) return loaded;
 
     auto config = std::make_unique<PlimGlobalInfo>();
-    JsonReader<DataAssetCache> reader(name, *loaded.assets);
-    reader.Read(*json, *config);
+    platform::JsonReader(name, loaded.assets.get()).Read(*json, *config);
     if (config->fps < 1) {
         platform::Log::Error(name + ": fps: " + std::to_string(config->fps) + " is below 1; 60 is used");
         config->fps = 60;

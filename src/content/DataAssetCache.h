@@ -3,31 +3,22 @@
 // that configuration lives. Each asset is read once, by its path under the asset root, and every
 // reference to it gets the same record, so moves that link to themselves or to each other share one
 // record and form no ownership cycle. Authored assets are handed out const: the game plays copies.
-#include <any>
+// Engine assets named by the records it loads share one slot per path, through its resolver part.
 #include <map>
 #include <memory>
-#include <optional>
 #include <set>
 #include <string>
-#include <typeindex>
-#include <utility>
 
-#include "content/JsonReader.h"
-#include "platform/AssetHandle.h"
+#include "content/DataRef.h"
 #include "platform/AssetPaths.h"
-#include "platform/Log.h"
+#include "platform/JsonReader.h"
 
 namespace arvex {
 
-// Parses a content file without throwing; a broken file is an error naming file, line and column.
-std::optional<Json> ParseContentJson(const std::string& file, const std::string& text);
+using platform::Json;
 
-class DataAssetCache {
+class DataAssetCache : public platform::FieldResolver {
 public:
-    DataAssetCache() = default;
-    DataAssetCache(const DataAssetCache&) = delete;
-    DataAssetCache& operator=(const DataAssetCache&) = delete;
-
     // The asset at `name`, loading it on first use; null when it is missing or broken. `referrer`
     // and `field` name the file and field that point at it, for the error a missing file gives.
     template <class T>
@@ -44,18 +35,6 @@ public:
 
     std::size_t size() const { return assets_.size(); }
 
-    // Reader hooks: data assets load through the cache, engine assets share one slot per path.
-    template <class T>
-    const T* ResolveData(const std::string& name, const std::string& referrer, const std::string& field) {
-        return Load<T>(name, referrer, field);
-    }
-    template <class T>
-    platform::AssetHandle<T> ResolveAsset(const std::string& name) {
-        auto& slot = engineAssets_[{typeid(platform::AssetHandle<T>), name}];
-        if (!slot.has_value()) slot = platform::AssetHandle<T>(name);
-        return std::any_cast<platform::AssetHandle<T>>(slot);
-    }
-
 private:
     struct Entry {
         virtual ~Entry() = default;
@@ -70,8 +49,13 @@ private:
 
     std::map<std::string, std::unique_ptr<Entry>> assets_;
     std::set<std::string> missing_;
-    std::map<std::pair<std::type_index, std::string>, std::any> engineAssets_;
 };
+
+template <class T>
+const T* LoadDataAsset(platform::FieldResolver* resolver, const std::string& name, const platform::FieldSite& site) {
+    auto* cache = dynamic_cast<DataAssetCache*>(resolver);
+    return cache ? cache->Load<T>(name, site.file, site.path) : nullptr;
+}
 
 template <class T>
 const T* DataAssetCache::Load(const std::string& name, const std::string& referrer, const std::string& field) {
@@ -91,7 +75,7 @@ const T* DataAssetCache::Load(const std::string& name, const std::string& referr
         ReportUnloadable(name, referrer, field, reason);
         return nullptr;
     }
-    const auto json = ParseContentJson(name, text);
+    const auto json = platform::ParseJson(name, text);
     if (!json) {
         missing_.insert(name);
         if (!referrer.empty()) ReportUnloadable(name, referrer, field, "it is broken");
@@ -102,8 +86,7 @@ const T* DataAssetCache::Load(const std::string& name, const std::string& referr
     auto held = std::make_unique<Held<T>>();
     T& record = held->record;
     assets_.emplace(name, std::move(held));
-    JsonReader<DataAssetCache> reader(name, *this);
-    reader.Read(*json, record);
+    platform::JsonReader(name, this).Read(*json, record);
     return &record;
 }
 

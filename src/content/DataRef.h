@@ -3,8 +3,9 @@
 // the DataAssetCache that loaded it; references never own, so moves that link to themselves or to
 // each other form no ownership cycle.
 #include <string>
-#include <type_traits>
 #include <utility>
+
+#include "platform/FieldVisitor.h"
 
 namespace arvex {
 
@@ -29,9 +30,24 @@ private:
     const T* asset_ = nullptr;
 };
 
+// The data asset `name` as the reader's resolver holds it (a DataAssetCache loads it on first
+// use); null when none can. Defined with the cache, in DataAssetCache.h.
 template <class T>
-struct IsDataRef : std::false_type {};
-template <class T>
-struct IsDataRef<DataRef<T>> : std::true_type {};
+const T* LoadDataAsset(platform::FieldResolver* resolver, const std::string& name, const platform::FieldSite& site);
 
 }  // namespace arvex
+
+namespace arvex::platform {
+
+// A copy by serialising keeps the very asset its original pointed at; a file's reference loads it.
+template <class T>
+struct ReferenceTraits<DataRef<T>> {
+    static std::string Name(const DataRef<T>& reference) { return reference.name(); }
+    static void Assign(DataRef<T>& reference, const std::string& name, FieldResolver* resolver, const FieldSite& site) {
+        if (name.empty()) reference = DataRef<T>();
+        else if (const auto* kept = resolver ? resolver->Kept<DataRef<T>>(name) : nullptr) reference = *kept;
+        else reference = DataRef<T>(name, LoadDataAsset<T>(resolver, name, site));
+    }
+};
+
+}  // namespace arvex::platform

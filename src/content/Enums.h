@@ -67,7 +67,10 @@ ARVEX_ENUM(AIEngine, RandomAI, FuzzyAI);
 ARVEX_ENUM(AIDifficultyLevel, VeryEasy, Easy, Normal, Hard, VeryHard, Impossible);
 ARVEX_ENUM(NetworkService, P2P, Server);
 
-// Clips carry the engine's wrap mode; content stores it like its own enumerations.
-ARVEX_ENUM_NAMES(platform::WrapMode, WrapMode, Default, Once, Loop, PingPong, ClampForever);
+// Clips carry the engine's wrap mode; content stores it like its own enumerations (its table sits
+// in the engine's namespace, where look-ups of the enumeration find it).
+namespace platform {
+ARVEX_ENUM_NAMES(WrapMode, WrapMode, Default, Once, Loop, PingPong, ClampForever);
+}  // namespace platform
 
 }  // namespace arvex

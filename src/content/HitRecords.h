@@ -23,16 +23,31 @@ namespace arvex {
 
 struct PlimMoveInfo;
 
-// A body collider of a fighter, following a bone of its model.
-struct HitBox {
-    BodyPart bodyPart = BodyPart::none;
-    HitBoxType type = HitBoxType::high;
+// The shape of an area on the fighting plane, which hit boxes, hurt boxes and block areas all
+// have: an area copied into another kind of area is copied through this one record.
+struct AreaShape {
     HitBoxShape shape = HitBoxShape::circle;
     Rect rect{0, 0, 4, 4};
     bool followXBounds = false;
     bool followYBounds = false;
     float radius = 0.5f;
     glm::vec2 offSet{};  // drawn by the authoring view only; no collision test applies it
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("shape", shape);
+        v("rect", rect);
+        v("followXBounds", followXBounds);
+        v("followYBounds", followYBounds);
+        v("radius", radius);
+        v("offSet", offSet);
+    }
+};
+
+// A body collider of a fighter, following a bone of its model.
+struct HitBox : AreaShape {
+    BodyPart bodyPart = BodyPart::none;
+    HitBoxType type = HitBoxType::high;
     CollisionType collisionType = CollisionType::bodyCollider;
     // The bone of `bodyPart` in the fighter's own model, bound by the model rather than read from
     // a data file; copies share it, and mirroring swaps it with the opposite limb's.
@@ -48,12 +63,7 @@ struct HitBox {
     void VisitFields(V& v) {
         v("bodyPart", bodyPart);
         v("type", type);
-        v("shape", shape);
-        v("rect", rect);
-        v("followXBounds", followXBounds);
-        v("followYBounds", followYBounds);
-        v("radius", radius);
-        v("offSet", offSet);
+        AreaShape::VisitFields(v);
         v("collisionType", collisionType);
     }
     template <class V>
@@ -65,14 +75,8 @@ struct HitBox {
 };
 
 // An attacking area of a hit or projectile.
-struct HurtBox {
+struct HurtBox : AreaShape {
     BodyPart bodyPart = BodyPart::none;
-    HitBoxShape shape = HitBoxShape::circle;
-    Rect rect{0, 0, 4, 4};
-    bool followXBounds = false;
-    bool followYBounds = false;
-    float radius = 0.5f;
-    glm::vec2 offSet{};  // drawn by the authoring view only; no collision test applies it
 
     // Written by the attacker each time the hit is tested.
     RunTime<glm::vec3> position;
@@ -83,12 +87,7 @@ struct HurtBox {
     template <class V>
     void VisitFields(V& v) {
         v("bodyPart", bodyPart);
-        v("shape", shape);
-        v("rect", rect);
-        v("followXBounds", followXBounds);
-        v("followYBounds", followYBounds);
-        v("radius", radius);
-        v("offSet", offSet);
+        AreaShape::VisitFields(v);
     }
     template <class V>
     void VisitRuntime(V& v) {
@@ -98,16 +97,10 @@ struct HurtBox {
 };
 
 // The zone in which the opponent may block a move or projectile; `bodyPart` none switches it off.
-struct BlockArea {
+struct BlockArea : AreaShape {
     int activeFramesBegin = 0;
     int activeFramesEnds = 0;
     BodyPart bodyPart = BodyPart::none;
-    HitBoxShape shape = HitBoxShape::circle;
-    Rect rect{0, 0, 4, 4};
-    bool followXBounds = false;
-    bool followYBounds = false;
-    float radius = 0.5f;
-    glm::vec2 offSet{};
     glm::vec3 position{};  // the attacker's body-part position, written before each test
 
     template <class V>
@@ -115,12 +108,7 @@ struct BlockArea {
         v("activeFramesBegin", activeFramesBegin);
         v("activeFramesEnds", activeFramesEnds);
         v("bodyPart", bodyPart);
-        v("shape", shape);
-        v("rect", rect);
-        v("followXBounds", followXBounds);
-        v("followYBounds", followYBounds);
-        v("radius", radius);
-        v("offSet", offSet);
+        AreaShape::VisitFields(v);
         v("position", position);
     }
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The rules of a fight that are the same for every character. The configuration holds one of
 // each; the simulation reads them and never writes them.
+#include <optional>
 #include <vector>
 
 #include <glm/vec2.hpp>
@@ -13,6 +14,14 @@
 #include "platform/AssetTypes.h"
 
 namespace arvex {
+
+// An option record the configuration may leave out, or its defaults when it does (called with
+// nothing: when there is no configuration at all). A sparse configuration never stops a fight.
+template <class Record>
+const Record& OptionsOrDefault(const std::optional<Record>& record = std::nullopt) {
+    static const Record defaults;
+    return record ? *record : defaults;
+}
 
 struct RoundOptions {
     int totalRounds = 3;

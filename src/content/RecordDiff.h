@@ -5,9 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "content/JsonWriter.h"
+#include "platform/JsonWriter.h"
 
 namespace arvex {
+
+using platform::Json;
+using platform::ToJson;
 
 // Paths at which `actual` differs from `expected`, each with both values.
 std::vector<std::string> JsonDifferences(const Json& expected, const Json& actual);

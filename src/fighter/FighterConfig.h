@@ -1,8 +1,6 @@
 #pragma once
 // The live configuration as the fighter reads it. Option records the configuration leaves out read
 // as their defaults, so a sparse configuration never stops a fight.
-#include <optional>
-
 #include "content/GlobalInfo.h"
 #include "content/OptionRecords.h"
 #include "match/PlimArvex.h"
@@ -12,12 +10,6 @@ namespace arvex {
 inline const PlimGlobalInfo& FighterConfig() {
     static const PlimGlobalInfo unset;
     return PlimArvex::config ? *PlimArvex::config : unset;
-}
-
-template <class Options>
-const Options& OptionsOrDefault(const std::optional<Options>& options) {
-    static const Options defaults;
-    return options ? *options : defaults;
 }
 
 inline const CharacterRotationOptions& RotationOptions() {

@@ -7,7 +7,6 @@
 
 #include <glm/geometric.hpp>
 
-#include "content/EnumTraits.h"
 #include "fighter/PlimControlsScript.h"
 #include "fighter/PlimMoveSetScript.h"
 #include "match/PlimArvex.h"
@@ -20,52 +19,15 @@ namespace arvex {
 
 namespace {
 
-template <ContentEnum E>
-std::span<const std::string_view> MemberNames() {
-    static const std::vector<std::string_view> names(EnumNames<E>().begin(), EnumNames<E>().end());
-    return names;
-}
-
-// Content records list their fields as v(name, value); templates read through the engine's visitor.
-class TemplateFields {
-public:
-    explicit TemplateFields(platform::FieldVisitor& visitor) : visitor_(visitor) {}
-
-    template <class T>
-    void operator()(std::string_view name, T& value) {
-        if constexpr (ContentEnum<T>) {
-            visitor_.Field(name, value, MemberNames<T>());
-        } else if constexpr (std::is_same_v<T, Rect>) {
-            Nested<Rect> nested{value};
-            visitor_.Field(name, nested);
-        } else {
-            visitor_.Field(name, value);
-        }
-    }
-
-    template <class R>
-    struct Nested {
-        R& record;
-        void VisitFields(platform::FieldVisitor& visitor) {
-            TemplateFields fields(visitor);
-            record.VisitFields(fields);
-        }
-    };
-
-private:
-    platform::FieldVisitor& visitor_;
-};
-
 // A collider as a template authors it: its record fields and the bone it follows, either an object
 // of the template ("#id") or a bone of the loaded rig by name.
 struct AuthoredHitBox {
     HitBox box;
     std::string bone;
     void VisitFields(platform::FieldVisitor& visitor) {
-        TemplateFields fields(visitor);
-        box.VisitFields(fields);
-        visitor.Field("position", box.position);
-        visitor.Field("bone", bone);
+        box.VisitFields(visitor);
+        visitor("position", box.position);
+        visitor("bone", bone);
     }
 };
 
@@ -134,14 +96,14 @@ void PlimHitBoxesScript::VisitFields(platform::FieldVisitor& v) {
     authored.reserve(hitBoxes.size());
     for (std::size_t i = 0; i < hitBoxes.size(); ++i)
         authored.push_back({hitBoxes[i], i < bones_.size() ? bones_[i] : std::string()});
-    v.Field("hitBoxes", authored);
+    v("hitBoxes", authored);
     hitBoxes.clear();
     bones_.clear();
     for (AuthoredHitBox& entry : authored) {
         hitBoxes.push_back(std::move(entry.box));
         bones_.push_back(std::move(entry.bone));
     }
-    v.Field("collisionBoxSize", collisionBoxSize);
+    v("collisionBoxSize", collisionBoxSize);
 }
 
 // Invincible body parts are resolved on this fighter's colliders each step by the move playback,
@@ -331,12 +293,7 @@ glm::vec3 PlimHitBoxesScript::TestCollision(std::vector<HurtBox>& hurtBoxes, Hit
 glm::vec3 PlimHitBoxesScript::TestCollision(const BlockArea& area) {
     std::vector<HurtBox> zone(1);
     HurtBox& hurtBox = zone.front();
-    hurtBox.shape = area.shape;
-    hurtBox.rect = area.rect;
-    hurtBox.followXBounds = area.followXBounds;
-    hurtBox.followYBounds = area.followYBounds;
-    hurtBox.radius = area.radius;
-    hurtBox.offSet = area.offSet;
+    static_cast<AreaShape&>(hurtBox) = area;
     hurtBox.position = area.position;
     return TestCollision(hitBoxes, zone, HitConfirmType::Hit, controlsScript ? controlsScript->mirror : 0);
 }

@@ -90,13 +90,9 @@ void PlimProjectileMoveScript::Start() {
     data.position = platform::Ref<platform::Transform>(transform());
     blockableArea = &data.blockableArea;
     hurtBox = &data.hurtBox;
+    // The projectile's own body, struck by the other side's projectiles, is its attacking area.
     HitBox body;
-    body.shape = hurtBox->shape;
-    body.rect = hurtBox->rect;
-    body.followXBounds = hurtBox->followXBounds;
-    body.followYBounds = hurtBox->followYBounds;
-    body.radius = hurtBox->radius;
-    body.offSet = hurtBox->offSet;
+    static_cast<AreaShape&>(body) = *hurtBox;
     body.position = transform();
     hitBox = body;
     UpdateRenderer();

@@ -60,16 +60,28 @@ using InputHandler = platform::BoundCall<void(const std::vector<InputReferences>
 // The screen switches the screens and the battle HUD ask for (see PlimArvex::switchScreen).
 enum class ScreenSwitch {
     MainMenu,
+    Options,
+    Credits,
+    VersusMode,
     CharacterSelection,
     StageSelection,
     LoadingBattle,
     Game,
     VersusModeAfterBattle,
     StoryModeContinue,
+    StoryModeGameOver,
+    StoryModeOpening,
+    StoryMode,
+    StoryModeBattle,
     WonStoryModeBattle,
+    NetworkGame,
+    HostGame,
+    JoinGame,
+    ConnectionLost,
     PlayerVersusPlayer,
     PlayerVersusCpu,
     CpuVersusCpu,
+    TrainingMode,
 };
 
 // Every static field of the manager, with the value a fresh process starts with. The fields live
@@ -239,6 +251,10 @@ public:
     static const std::string* GetInputReference(CommandInput command, const std::vector<InputReferences>& references);
     static bool isPaused();
     static bool isConnected() { return true; }
+    // The network add-on's hooks. That add-on is not part of this game, so they do nothing.
+    static void HostGame();
+    static void JoinGame(const std::string& address);
+    static void DisconnectFromGame();
     static void Quit();
     // An optional part of the game is present exactly when its class is registered.
     static bool IsInstalled(const std::string& className);

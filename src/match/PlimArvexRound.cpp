@@ -24,10 +24,7 @@ int WholeSeconds(float seconds) {
 }
 
 // A configuration without round options plays by the default ones.
-const RoundOptions& Rounds(const PlimGlobalInfo& config) {
-    static const RoundOptions defaults;
-    return config.roundOptions ? *config.roundOptions : defaults;
-}
+const RoundOptions& Rounds(const PlimGlobalInfo& config) { return OptionsOrDefault(config.roundOptions); }
 }  // namespace
 
 void PlimArvex::SetTimer(float seconds) {

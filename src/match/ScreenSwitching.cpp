@@ -120,17 +120,32 @@ void Carry(ScreenSwitch which, std::optional<float> fadeTime) {
     using S = ScreenSwitching;
     switch (which) {
         case ScreenSwitch::MainMenu: return run(S::StartMainMenuScreen, S::StartMainMenuScreen);
-        case ScreenSwitch::CharacterSelection: return run(S::StartCharacterSelectionScreen, S::StartCharacterSelectionScreen);
+        case ScreenSwitch::Options: return run(S::StartOptionsScreen, S::StartOptionsScreen);
+        case ScreenSwitch::Credits: return run(S::StartCreditsScreen, S::StartCreditsScreen);
+        case ScreenSwitch::VersusMode: return run(S::StartVersusModeScreen, S::StartVersusModeScreen);
+        case ScreenSwitch::CharacterSelection:
+            return run(S::StartCharacterSelectionScreen, S::StartCharacterSelectionScreen);
         case ScreenSwitch::StageSelection: return run(S::StartStageSelectionScreen, S::StartStageSelectionScreen);
         case ScreenSwitch::LoadingBattle: return run(S::StartLoadingBattleScreen, S::StartLoadingBattleScreen);
         case ScreenSwitch::Game: return run(S::StartGame, S::StartGame);
         case ScreenSwitch::VersusModeAfterBattle:
             return run(S::StartVersusModeAfterBattleScreen, S::StartVersusModeAfterBattleScreen);
-        case ScreenSwitch::StoryModeContinue: return run(S::StartStoryModeContinueScreen, S::StartStoryModeContinueScreen);
+        case ScreenSwitch::StoryModeContinue:
+            return run(S::StartStoryModeContinueScreen, S::StartStoryModeContinueScreen);
+        case ScreenSwitch::StoryModeGameOver:
+            return run(S::StartStoryModeGameOverScreen, S::StartStoryModeGameOverScreen);
+        case ScreenSwitch::StoryModeOpening: return run(S::StartStoryModeOpeningScreen, S::StartStoryModeOpeningScreen);
+        case ScreenSwitch::StoryMode: return run(S::StartStoryMode, S::StartStoryMode);
+        case ScreenSwitch::StoryModeBattle: return run(S::StartStoryModeBattle, S::StartStoryModeBattle);
         case ScreenSwitch::WonStoryModeBattle: return run(S::WonStoryModeBattle, S::WonStoryModeBattle);
+        case ScreenSwitch::NetworkGame: return run(S::StartNetworkGameScreen, S::StartNetworkGameScreen);
+        case ScreenSwitch::HostGame: return run(S::StartHostGameScreen, S::StartHostGameScreen);
+        case ScreenSwitch::JoinGame: return run(S::StartJoinGameScreen, S::StartJoinGameScreen);
+        case ScreenSwitch::ConnectionLost: return run(S::StartConnectionLostScreen, S::StartConnectionLostScreen);
         case ScreenSwitch::PlayerVersusPlayer: return run(S::StartPlayerVersusPlayer, S::StartPlayerVersusPlayer);
         case ScreenSwitch::PlayerVersusCpu: return run(S::StartPlayerVersusCpu, S::StartPlayerVersusCpu);
         case ScreenSwitch::CpuVersusCpu: return run(S::StartCpuVersusCpu, S::StartCpuVersusCpu);
+        case ScreenSwitch::TrainingMode: return run(S::StartTrainingMode, S::StartTrainingMode);
     }
 }
 }  // namespace

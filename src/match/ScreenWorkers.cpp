@@ -93,8 +93,8 @@ void ScreenWorkers::FadeOutThen(float fadeTime, std::function<void(float)> worke
 }
 
 const GameGUI& ScreenWorkers::Gui() {
-    static const GameGUI none;
-    return PlimArvex::config && PlimArvex::config->gameGUI ? *PlimArvex::config->gameGUI : none;
+    const auto& config = PlimArvex::config;
+    return config ? OptionsOrDefault(config->gameGUI) : OptionsOrDefault<GameGUI>();
 }
 
 platform::Transform* ScreenWorkers::CanvasTransform() {

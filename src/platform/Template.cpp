@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/AssetPaths.h"
-#include "platform/JsonFieldReader.h"
+#include "platform/JsonReader.h"
 #include "platform/Log.h"
 #include "platform/Math.h"
 #include "platform/TypeRegistry.h"
@@ -33,19 +33,6 @@ std::map<std::string, std::shared_ptr<Template>, std::less<>>& Cache() {
 std::vector<std::string>& InstantiationStack() {
     static std::vector<std::string> files;
     return files;
-}
-
-std::string LineAndColumn(const std::string& text, std::size_t byte) {
-    std::size_t line = 1, column = 1;
-    for (std::size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
-        if (text[i] == '\n') {
-            ++line;
-            column = 1;
-        } else {
-            ++column;
-        }
-    }
-    return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
 // Checks the shape the builder relies on; the first problem is the reason the template is missing.
@@ -84,9 +71,19 @@ bool Validate(const json& node, const std::string& path, std::string& problem) {
     return true;
 }
 
+// "#id" references name the objects and components of the instance being built.
+class InstanceIds final : public FieldResolver {
+public:
+    std::map<std::string, Object*, std::less<>> ids;
+    Object* FindObject(std::string_view id) const override {
+        const auto found = ids.find(id);
+        return found == ids.end() ? nullptr : found->second;
+    }
+};
+
 struct Build {
     const Template& source;
-    std::map<std::string, Object*, std::less<>> ids;
+    InstanceIds ids;
     struct Fields {
         Component* component;
         const json* fields;
@@ -98,17 +95,18 @@ struct Build {
 // Transform and object values, with the same reporting as component fields.
 class NodeFields final : public FieldSet {
 public:
-    NodeFields(SceneObject& object, bool& active) : object_(object), active_(active) {}
+    NodeFields(SceneObject& object, bool& active, std::string& id) : object_(object), active_(active), id_(id) {}
     void VisitFields(FieldVisitor& v) override {
         glm::vec3 position = object_.transform().localPosition();
         glm::quat rotation = object_.transform().localRotation();
         glm::vec3 scale = object_.transform().localScale();
-        v.Field("name", object_.name);
-        v.Field("active", active_);
-        v.Field("layer", object_.layer);
-        v.Field("position", position);
-        v.Field("rotation", rotation);
-        v.Field("scale", scale);
+        v("name", object_.name);
+        v("active", active_);
+        v("layer", object_.layer);
+        v("position", position);
+        v("rotation", rotation);
+        v("scale", scale);
+        v("id", id_);
         object_.transform().SetLocalPosition(position);
         object_.transform().SetLocalRotation(rotation);
         object_.transform().SetLocalScale(scale);
@@ -117,23 +115,36 @@ public:
 private:
     SceneObject& object_;
     bool& active_;
+    std::string& id_;
 };
+
+class ComponentFields final : public FieldSet {
+public:
+    explicit ComponentFields(Component& component) : component_(component) {}
+    void VisitFields(FieldVisitor& v) override { component_.VisitFields(v); }
+
+private:
+    Component& component_;
+};
+
+// A reader for one part of a template: messages name the file and the part's path.
+JsonReader PartReader(const Template& source, InstanceIds* ids, std::string path) {
+    JsonReader reader(source.file, ids);
+    reader.SetBasePath(std::move(path));
+    reader.SetReportUnknown(!source.fieldsReported);
+    return reader;
+}
 
 SceneObject* BuildNode(const json& node, Transform* parent, const std::string& path, Build& build) {
     SceneObject* object = World::Get().CreateObject("Object", parent);
     bool active = true;
     {
-        static const std::map<std::string, Object*, std::less<>> noIds;
-        JsonFieldReader reader(node, build.source.file, path, noIds, !build.source.fieldsReported);
-        NodeFields values(*object, active);
-        values.VisitFields(reader);
         std::string id;
-        reader.Field("id", id);
-        // Structure is read below; claiming the keys keeps them out of the unknown-field report.
-        reader.Claim("components");
-        reader.Claim("children");
-        if (!id.empty()) build.ids[id] = object;
-        reader.ReportUnknownFields();
+        NodeFields values(*object, active, id);
+        // Structure is read below, so those keys are not unknown.
+        static constexpr std::string_view kStructure[] = {"components", "children"};
+        PartReader(build.source, nullptr, path).ReadFields(node, values, kStructure);
+        if (!id.empty()) build.ids.ids[id] = object;
     }
     if (!active) object->SetActive(false);
 
@@ -144,14 +155,14 @@ SceneObject* BuildNode(const json& node, Transform* parent, const std::string& p
             auto component = TypeRegistry::Create(className);
             Component* added = component.get();
             World::Get().Attach(*object, std::move(component));
-            if (auto id = entry.find("id"); id != entry.end() && id->is_string()) build.ids[id->get<std::string>()] = added;
+            if (auto id = entry.find("id"); id != entry.end() && id->is_string()) build.ids.ids[id->get<std::string>()] = added;
             static const json none = json::object();
             auto fields = entry.find("fields");
             build.pending.push_back({added, fields != entry.end() ? &*fields : &none, className});
             for (const auto& [key, value] : entry.items())
                 if (key != "class" && key != "id" && key != "fields" && !build.source.fieldsReported)
-                    Log::Warning("template '" + build.source.file + "': unknown field '" + path + ".components[" +
-                                 std::to_string(i) + "]." + key + "'");
+                    Log::Warning(build.source.file + ": unknown field " + path + ".components[" + std::to_string(i) +
+                                 "]." + key);
         }
     }
     if (auto children = node.find("children"); children != node.end())
@@ -174,12 +185,9 @@ std::shared_ptr<const Template> Load(std::string_view templateName) {
     }
     auto loaded = std::make_shared<Template>();
     loaded->file = std::string(templateName);
-    try {
-        loaded->root = json::parse(text);
-    } catch (const json::parse_error& e) {
-        Log::Error("template '" + loaded->file + "' is not valid JSON at " + LineAndColumn(text, e.byte));
-        return nullptr;
-    }
+    auto parsed = ParseJson(loaded->file, text);
+    if (!parsed) return nullptr;
+    loaded->root = std::move(*parsed);
     std::string problem;
     if (!Validate(loaded->root, "root", problem)) {
         Log::Error("template '" + loaded->file + "' is unusable: " + problem);
@@ -220,9 +228,8 @@ SceneObject* InstantiateTemplate(std::string_view templateName, Transform* paren
     world.HoldAwake(true);
     SceneObject* root = BuildNode(source.root, parent, "root", build);
     for (const auto& pending : build.pending) {
-        JsonFieldReader reader(*pending.fields, source.file, pending.path, build.ids, !source.fieldsReported);
-        pending.component->VisitFields(reader);
-        reader.ReportUnknownFields();
+        ComponentFields fields(*pending.component);
+        PartReader(source, &build.ids, pending.path).ReadFields(*pending.fields, fields);
     }
     source.fieldsReported = true;
     world.HoldAwake(false);

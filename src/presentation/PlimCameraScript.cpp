@@ -15,9 +15,8 @@ namespace arvex {
 namespace {
 
 const CameraOptions& Options() {
-    static const CameraOptions defaults;
     const auto& config = PlimArvex::config;
-    return config && config->cameraOptions ? *config->cameraOptions : defaults;
+    return config ? OptionsOrDefault(config->cameraOptions) : OptionsOrDefault<CameraOptions>();
 }
 
 const StageOptions& Stage() {

@@ -6,7 +6,7 @@
 
 namespace arvex {
 
-void PlimDestroyScript::VisitFields(platform::FieldVisitor& v) { v.Field("destroyTime", destroyTime); }
+void PlimDestroyScript::VisitFields(platform::FieldVisitor& v) { v("destroyTime", destroyTime); }
 
 void PlimDestroyScript::Start() { platform::Scene::Destroy(gameObject(), destroyTime); }
 

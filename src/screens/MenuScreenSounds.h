@@ -18,13 +18,13 @@ struct MenuScreenSounds {
         return {firstSelection, music, onLoadSound, stopPreviousSoundEffectsOnLoad, delayBeforePlayingMusic};
     }
     void VisitFields(platform::FieldVisitor& v) {
-        v.Field("onLoadSound", onLoadSound);
-        v.Field("music", music);
-        v.Field("selectSound", selectSound);
-        v.Field("cancelSound", cancelSound);
-        v.Field("moveCursorSound", moveCursorSound);
-        v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-        v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
+        v("onLoadSound", onLoadSound);
+        v("music", music);
+        v("selectSound", selectSound);
+        v("cancelSound", cancelSound);
+        v("moveCursorSound", moveCursorSound);
+        v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+        v("delayBeforePlayingMusic", delayBeforePlayingMusic);
     }
 };
 

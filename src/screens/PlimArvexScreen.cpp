@@ -7,6 +7,6 @@ namespace arvex {
 
 bool PlimArvexScreen::IsVisible() const { return gameObject()->activeInHierarchy(); }
 
-void PlimArvexScreen::VisitFields(platform::FieldVisitor& v) { v.Field("canvasPreview", canvasPreview); }
+void PlimArvexScreen::VisitFields(platform::FieldVisitor& v) { v("canvasPreview", canvasPreview); }
 
 }  // namespace arvex

@@ -23,7 +23,7 @@ void PlimDefaultArvexScreen::OnCancel() {
 void PlimDefaultArvexScreen::VisitFields(platform::FieldVisitor& v) {
     PlimArvexScreen::VisitFields(v);
     sounds.VisitFields(v);
-    v.Field("cancelButton", cancelButton);
+    v("cancelButton", cancelButton);
 }
 
 }  // namespace arvex

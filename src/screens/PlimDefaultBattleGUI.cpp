@@ -83,41 +83,41 @@ void RunAlertTimer(platform::Text* text, float& alertTimer, float dt) {
 }  // namespace
 
 void ComboAnnouncer::VisitFields(platform::FieldVisitor& v) {
-    v.Field("audio", audio);
-    v.Field("hits", hits);
+    v("audio", audio);
+    v("hits", hits);
 }
 
 void AnnouncerOptions::VisitFields(platform::FieldVisitor& v) {
-    v.Field("announcerName", announcerName);
-    v.Field("round1", round1);
-    v.Field("round2", round2);
-    v.Field("round3", round3);
-    v.Field("otherRounds", otherRounds);
-    v.Field("finalRound", finalRound);
-    v.Field("fight", fight);
-    v.Field("player1Wins", player1Wins);
-    v.Field("player2Wins", player2Wins);
-    v.Field("perfect", perfect);
-    v.Field("firstHit", firstHit);
-    v.Field("counterHit", counterHit);
-    v.Field("parry", parry);
-    v.Field("timeOver", timeOver);
-    v.Field("combos", combos);
+    v("announcerName", announcerName);
+    v("round1", round1);
+    v("round2", round2);
+    v("round3", round3);
+    v("otherRounds", otherRounds);
+    v("finalRound", finalRound);
+    v("fight", fight);
+    v("player1Wins", player1Wins);
+    v("player2Wins", player2Wins);
+    v("perfect", perfect);
+    v("firstHit", firstHit);
+    v("counterHit", counterHit);
+    v("parry", parry);
+    v("timeOver", timeOver);
+    v("combos", combos);
 }
 
 void PlimDefaultBattleGUI::AlertGUI::VisitFields(platform::FieldVisitor& v) {
-    v.Field("text", text);
-    v.Field("initialPosition", initialPosition);
-    v.Field("finalPosition", finalPosition);
-    v.Field("movementSpeed", movementSpeed);
+    v("text", text);
+    v("initialPosition", initialPosition);
+    v("finalPosition", finalPosition);
+    v("movementSpeed", movementSpeed);
 }
 
 void PlimDefaultBattleGUI::PlayerGUI::VisitFields(platform::FieldVisitor& v) {
-    v.Field("name", name);
-    v.Field("lifeBar", lifeBar);
-    v.Field("gaugeMeter", gaugeMeter);
-    v.Field("wonRoundsImages", wonRoundsImages);
-    v.Field("alert", alert);
+    v("name", name);
+    v("lifeBar", lifeBar);
+    v("gaugeMeter", gaugeMeter);
+    v("wonRoundsImages", wonRoundsImages);
+    v("alert", alert);
 }
 
 int PlimDefaultBattleGUI::WonRoundsGUI::GetNumberOfRoundsImages() const {
@@ -126,11 +126,10 @@ int PlimDefaultBattleGUI::WonRoundsGUI::GetNumberOfRoundsImages() const {
 }
 
 void PlimDefaultBattleGUI::WonRoundsGUI::VisitFields(platform::FieldVisitor& v) {
-    static constexpr std::string_view modes[] = {"WonRounds", "AllRounds"};
-    platform::UiAssets::Field(v, "NotFinishedRounds", NotFinishedRounds);
-    platform::UiAssets::Field(v, "WonRounds", WonRounds);
-    platform::UiAssets::Field(v, "LostRounds", LostRounds);
-    v.Field("VisibleImages", VisibleImages, modes);
+    v("NotFinishedRounds", NotFinishedRounds);
+    v("WonRounds", WonRounds);
+    v("LostRounds", LostRounds);
+    v("VisibleImages", VisibleImages);
 }
 
 void PlimDefaultBattleGUI::OptionalAnnouncer::VisitFields(platform::FieldVisitor& v) {
@@ -140,17 +139,17 @@ void PlimDefaultBattleGUI::OptionalAnnouncer::VisitFields(platform::FieldVisitor
 
 void PlimDefaultBattleGUI::VisitFields(platform::FieldVisitor& v) {
     PlimBattleGUI::VisitFields(v);
-    v.Field("muteAnnouncer", muteAnnouncer);
-    v.Field("announcer", announcer);
-    v.Field("wonRounds", wonRounds);
-    v.Field("player1GUI", player1GUI);
-    v.Field("player2GUI", player2GUI);
-    v.Field("mainAlert", mainAlert);
-    v.Field("info", info);
-    v.Field("timer", timer);
-    v.Field("lifeDownSpeed", lifeDownSpeed);
-    v.Field("lifeUpSpeed", lifeUpSpeed);
-    v.Field("pauseScreen", pauseScreen);
+    v("muteAnnouncer", muteAnnouncer);
+    v("announcer", announcer);
+    v("wonRounds", wonRounds);
+    v("player1GUI", player1GUI);
+    v("player2GUI", player2GUI);
+    v("mainAlert", mainAlert);
+    v("info", info);
+    v("timer", timer);
+    v("lifeDownSpeed", lifeDownSpeed);
+    v("lifeUpSpeed", lifeUpSpeed);
+    v("pauseScreen", pauseScreen);
 }
 
 std::string PlimDefaultBattleGUI::TimerText(float timeLeft) {

@@ -148,4 +148,6 @@ private:
     void ClearInputDisplay(std::vector<IconRow>& rows) const;
 };
 
+ARVEX_ENUM_NAMES(PlimDefaultBattleGUI::VisibleImagesMode, VisibleImagesMode, WonRounds, AllRounds);
+
 }  // namespace arvex

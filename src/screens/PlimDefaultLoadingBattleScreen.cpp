@@ -3,30 +3,14 @@
 #include "match/PlimArvex.h"
 #include "platform/FieldVisitor.h"
 #include "platform/SceneObject.h"
-#include "platform/ui/UiAssets.h"
 #include "platform/ui/WidgetAnimator.h"
 #include "screens/ScreenLoadBehaviour.h"
+#include "screens/ScreenPictures.h"
 
 namespace arvex {
-namespace {
-
-void ShowPicture(platform::Image* image, const platform::AssetHandle<platform::Texture>& picture) {
-    if (image == nullptr) return;
-    platform::UiAssets::Fill(picture);
-    image->sprite = platform::Sprite::Create(picture.shared());
-}
-
-void ShowName(platform::Text* text, const std::string& name) {
-    if (text) text->text = name;
-}
-
-void ShowCharacter(const PlimCharacterInfo* character, platform::Image* portrait, platform::Text* name) {
-    if (character == nullptr) return;
-    ShowPicture(portrait, character->profilePictureBig);
-    ShowName(name, character->characterName);
-}
-
-}  // namespace
+using ScreenPictures::ShowCharacter;
+using ScreenPictures::ShowName;
+using ScreenPictures::ShowPicture;
 
 void PlimDefaultLoadingBattleScreen::OnShow() {
     PlimLoadingBattleScreen::OnShow();
@@ -50,17 +34,17 @@ void PlimDefaultLoadingBattleScreen::OnShow() {
 
 void PlimDefaultLoadingBattleScreen::VisitFields(platform::FieldVisitor& v) {
     PlimLoadingBattleScreen::VisitFields(v);
-    v.Field("onLoadSound", onLoadSound);
-    v.Field("music", music);
-    v.Field("namePlayer1", namePlayer1);
-    v.Field("namePlayer2", namePlayer2);
-    v.Field("nameStage", nameStage);
-    v.Field("portraitPlayer1", portraitPlayer1);
-    v.Field("portraitPlayer2", portraitPlayer2);
-    v.Field("screenshotStage", screenshotStage);
-    v.Field("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
-    v.Field("delayBeforePlayingMusic", delayBeforePlayingMusic);
-    v.Field("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
+    v("onLoadSound", onLoadSound);
+    v("music", music);
+    v("namePlayer1", namePlayer1);
+    v("namePlayer2", namePlayer2);
+    v("nameStage", nameStage);
+    v("portraitPlayer1", portraitPlayer1);
+    v("portraitPlayer2", portraitPlayer2);
+    v("screenshotStage", screenshotStage);
+    v("stopPreviousSoundEffectsOnLoad", stopPreviousSoundEffectsOnLoad);
+    v("delayBeforePlayingMusic", delayBeforePlayingMusic);
+    v("delayBeforeLoadingNextScreen", delayBeforeLoadingNextScreen);
 }
 
 }  // namespace arvex

@@ -93,8 +93,8 @@ void PlimDefaultPauseScreen::SelectOption(int option, int player) {
 
 void PlimDefaultPauseScreen::VisitFields(platform::FieldVisitor& v) {
     PlimPauseScreen::VisitFields(v);
-    v.Field("backToMenuConfirmationDialog", backToMenuConfirmationDialog);
-    v.Field("screens", screens);
+    v("backToMenuConfirmationDialog", backToMenuConfirmationDialog);
+    v("screens", screens);
 }
 
 }  // namespace arvex

@@ -1,7 +1,8 @@
 #pragma once
 // What a presentation screen does when it is shown: the first selection (where it has one), its
 // music and load sound after a short delay, and the stop of the sounds still playing. The delayed
-// sounds are bound to the screen: one destroyed before they are due plays nothing.
+// sounds hold only their clip, not the screen: a screen hidden before they are due still has its
+// music started, so a quick switch through a menu never leaves the game silent.
 #include "screens/ScreenNavigation.h"
 
 namespace arvex {

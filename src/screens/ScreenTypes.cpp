@@ -1,16 +1,34 @@
 #include "screens/ScreenTypes.h"
 
+#include "screens/PlimBattleGUI.h"
+#include "screens/PlimDefaultArvexScreen.h"
+#include "screens/PlimDefaultBattleGUI.h"
+#include "screens/PlimDefaultCharacterSelectionScreen.h"
+#include "screens/PlimDefaultCongratulationsScreen.h"
+#include "screens/PlimDefaultConnectionLostScreen.h"
+#include "screens/PlimDefaultContinueScreen.h"
+#include "screens/PlimDefaultCreditsScreen.h"
+#include "screens/PlimDefaultGameOverScreen.h"
+#include "screens/PlimDefaultHostGameScreen.h"
+#include "screens/PlimDefaultJoinGameScreen.h"
+#include "screens/PlimDefaultLoadingBattleScreen.h"
+#include "screens/PlimDefaultMainMenuScreen.h"
+#include "screens/PlimDefaultNetworkScreen.h"
+#include "screens/PlimDefaultOptionsScreen.h"
+#include "screens/PlimDefaultPauseScreen.h"
+#include "screens/PlimDefaultStageSelectionScreen.h"
+#include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
+#include "screens/PlimDefaultVersusModeScreen.h"
+#include "screens/PlimGridStageSelectionScreen.h"
+#include "screens/PlimStoryModeTextureScreen.h"
+#include "screens/PlimStoryModeVideoScreen.h"
+#include "screens/PlimTextureIntroScreen.h"
+#include "screens/PlimVideoIntroScreen.h"
+
 #include <set>
 #include <string>
 
 #include "platform/TypeRegistry.h"
-#include "screens/PlimBattleGUI.h"
-#include "screens/PlimDefaultArvexScreen.h"
-#include "screens/PlimDefaultBattleGUI.h"
-#include "screens/PlimDefaultLoadingBattleScreen.h"
-#include "screens/PlimDefaultPauseScreen.h"
-#include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
-#include "screens/PlimDefaultVersusModeScreen.h"
 
 namespace arvex {
 namespace {
@@ -39,6 +57,35 @@ void RegisterScreenTypes() {
     RegisterScreen<PlimDefaultLoadingBattleScreen>("PlimDefaultLoadingBattleScreen");
     RegisterScreen<PlimVersusModeAfterBattleScreen>("PlimVersusModeAfterBattleScreen");
     RegisterScreen<PlimDefaultVersusModeAfterBattleScreen>("PlimDefaultVersusModeAfterBattleScreen");
+    RegisterScreen<PlimIntroScreen>("PlimIntroScreen");
+    RegisterScreen<PlimTextureIntroScreen>("PlimTextureIntroScreen");
+    RegisterScreen<PlimVideoIntroScreen>("PlimVideoIntroScreen");
+    RegisterScreen<PlimMainMenuScreen>("PlimMainMenuScreen");
+    RegisterScreen<PlimDefaultMainMenuScreen>("PlimDefaultMainMenuScreen");
+    RegisterScreen<PlimCreditsScreen>("PlimCreditsScreen");
+    RegisterScreen<PlimDefaultCreditsScreen>("PlimDefaultCreditsScreen");
+    RegisterScreen<PlimCharacterSelectionScreen>("PlimCharacterSelectionScreen");
+    RegisterScreen<PlimDefaultCharacterSelectionScreen>("PlimDefaultCharacterSelectionScreen");
+    RegisterScreen<PlimStageSelectionScreen>("PlimStageSelectionScreen");
+    RegisterScreen<PlimDefaultStageSelectionScreen>("PlimDefaultStageSelectionScreen");
+    RegisterScreen<PlimGridStageSelectionScreen>("PlimGridStageSelectionScreen");
+    RegisterScreen<PlimOptionsScreen>("PlimOptionsScreen");
+    RegisterScreen<PlimDefaultOptionsScreen>("PlimDefaultOptionsScreen");
+    RegisterScreen<PlimStoryModeScreen>("PlimStoryModeScreen");
+    RegisterScreen<PlimStoryModeTextureScreen>("PlimStoryModeTextureScreen");
+    RegisterScreen<PlimStoryModeVideoScreen>("PlimStoryModeVideoScreen");
+    RegisterScreen<PlimDefaultGameOverScreen>("PlimDefaultGameOverScreen");
+    RegisterScreen<PlimDefaultCongratulationsScreen>("PlimDefaultCongratulationsScreen");
+    RegisterScreen<PlimStoryModeContinueScreen>("PlimStoryModeContinueScreen");
+    RegisterScreen<PlimDefaultContinueScreen>("PlimDefaultContinueScreen");
+    RegisterScreen<PlimNetworkGameScreen>("PlimNetworkGameScreen");
+    RegisterScreen<PlimDefaultNetworkScreen>("PlimDefaultNetworkScreen");
+    RegisterScreen<PlimHostGameScreen>("PlimHostGameScreen");
+    RegisterScreen<PlimDefaultHostGameScreen>("PlimDefaultHostGameScreen");
+    RegisterScreen<PlimJoinGameScreen>("PlimJoinGameScreen");
+    RegisterScreen<PlimDefaultJoinGameScreen>("PlimDefaultJoinGameScreen");
+    RegisterScreen<PlimConnectionLostScreen>("PlimConnectionLostScreen");
+    RegisterScreen<PlimDefaultConnectionLostScreen>("PlimDefaultConnectionLostScreen");
 }
 
 bool IsScreenClass(std::string_view className) { return ScreenClasses().contains(className); }

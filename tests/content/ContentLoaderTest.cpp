@@ -90,7 +90,7 @@ template <class T>
 void ExpectRoundTrip(DataAssetCache& assets, const std::string& name, const T& record, const Json& file) {
     const Json written = ToJson(record);
     T reread;
-    JsonReader<DataAssetCache> reader(name, assets);
+    platform::JsonReader reader(name, &assets);
     reader.Read(written, reread);
     EXPECT_EQ(reader.errorCount() + reader.warningCount(), 0) << name;
     for (const auto& difference : JsonDifferences(written, ToJson(reread))) ADD_FAILURE() << name << ": " << difference;

@@ -33,7 +33,7 @@ GoldenCase Golden(const char* name, const char* file = nullptr) {
             [name](const Json& golden) {
                 DataAssetCache assets;
                 T record;
-                JsonReader<DataAssetCache> reader(name, assets);
+                platform::JsonReader reader(name, &assets);
                 reader.Read(golden, record);
                 EXPECT_EQ(reader.errorCount() + reader.warningCount(), 0) << name;
                 return ToJson(record);

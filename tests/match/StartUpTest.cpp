@@ -16,6 +16,7 @@
 #include "platform/ui/GraphicRaycaster.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/TouchInputModule.h"
+#include "screens/PlimArvexScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
@@ -24,16 +25,16 @@ namespace {
 
 using platform::LogLevel;
 
-TEST(StartUpTest, TheSampleGameBootsHeadlessStraightIntoABattleAgainstTheCpu) {
+TEST(StartUpTest, TheSampleGameBootsHeadlessOntoItsIntroWithSeat2ForTheCpu) {
     GameHarness harness(SourceDir() / "assets");
     harness.Boot("config/global.json");
     harness.RunFrames(120);
 
-    // The sample game has no intro or menus yet, so it starts at once: player 1 against the CPU.
     EXPECT_EQ(harness.log().Count(LogLevel::Warning), 0);
     EXPECT_EQ(harness.log().Count(LogLevel::Error), 0);
-    EXPECT_NE(platform::Scene::Find("Player1"), nullptr);
-    EXPECT_NE(platform::Scene::Find("Player2"), nullptr);
+    ASSERT_TRUE(PlimArvex::currentScreen);
+    EXPECT_EQ(PlimArvex::currentScreen->gameObject()->name, "IntroScreen");
+    EXPECT_EQ(platform::Scene::Find("Player1"), nullptr) << "no battle before the menus";
     EXPECT_FALSE(PlimArvex::GetCPU(1));
     EXPECT_TRUE(PlimArvex::GetCPU(2));
     EXPECT_EQ(PlimArvex::currentNetworkFrame, 120);

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <array>
-
 #include "EngineFixture.h"
 #include "ScopedAssetRoot.h"
 #include "platform/AssetTypes.h"
@@ -20,14 +18,13 @@ using platform::Ref;
 using platform::Scene;
 using platform::SceneObject;
 
-enum class Stance { Stand, Crouch };
-constexpr std::array<std::string_view, 2> kStanceNames{"Stand", "Crouch"};
+ARVEX_ENUM(Stance, Stand, Crouch);
 
 struct Limits {
     float low = 0, high = 10;
     void VisitFields(platform::FieldVisitor& v) {
-        v.Field("low", low);
-        v.Field("high", high);
+        v("low", low);
+        v("high", high);
     }
 };
 
@@ -52,17 +49,17 @@ public:
     }
 
     void VisitFields(platform::FieldVisitor& v) override {
-        v.Field("speed", speed);
-        v.Field("label", label);
-        v.Field("count", count);
-        v.Field("offset", offset);
-        v.Field("tint", tint);
-        v.Field("target", target);
-        v.Field("partner", partner);
-        v.Field("steps", steps);
-        v.Field("stance", stance, kStanceNames);
-        v.Field("limits", limits);
-        v.Field("clip", clip);
+        v("speed", speed);
+        v("label", label);
+        v("count", count);
+        v("offset", offset);
+        v("tint", tint);
+        v("target", target);
+        v("partner", partner);
+        v("steps", steps);
+        v("stance", stance);
+        v("limits", limits);
+        v("clip", clip);
     }
 
 protected:
@@ -156,7 +153,7 @@ TEST_F(TemplateTest, UnusableTemplatesAreMissingWithAnErrorNamingTheFile) {
         const char* reason;
     };
     for (const Case& c : {Case{"templates/unknown-class.json", "unknown class 'NoSuchComponent'"},
-                          Case{"templates/malformed.json", "line 2"}, Case{"templates/absent.json", "missing"},
+                          Case{"templates/malformed.json", "templates/malformed.json:2:"}, Case{"templates/absent.json", "missing"},
                           Case{"../platform/templates/fighter.json", "leaves the asset root"}}) {
         platform::Log::Capture log;
         EXPECT_EQ(Scene::Instantiate(c.file), nullptr) << c.file;
@@ -173,14 +170,15 @@ TEST_F(TemplateTest, UnknownFieldsWarnOnceAndWrongValuesKeepTheirDefaults) {
     auto* mover = object->GetComponent<TestMover>();
     EXPECT_EQ(mover->speed, 1) << "a text where a number belongs keeps the default";
     EXPECT_EQ(mover->stance, Stance::Stand);
-    for (const char* field : {"'root.colour'", "'TestMover.bogus'", "'TestMover.limits.middle'"}) {
-        EXPECT_TRUE(log.Contains(LogLevel::Warning, field)) << field;
-    }
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "templates/unknown-field.json"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'TestMover.speed'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'Flying'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'#nobody'"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'TestMover.count'")) << "a fraction is no whole number";
+    for (const char* line : {"templates/unknown-field.json: unknown field root.colour",
+                             "templates/unknown-field.json: unknown field TestMover.bogus",
+                             "templates/unknown-field.json: unknown field TestMover.limits.middle"})
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
+    for (const char* line : {"templates/unknown-field.json: TestMover.speed: expected a number, got text",
+                             "templates/unknown-field.json: TestMover.stance: unknown Stance member \"Flying\"",
+                             "templates/unknown-field.json: TestMover.target: names \"#nobody\", which is not in the template",
+                             "templates/unknown-field.json: TestMover.count: expected a whole number, got a number with a fraction"})
+        EXPECT_TRUE(log.Contains(LogLevel::Error, line)) << line;
     EXPECT_EQ(mover->target, nullptr);
     EXPECT_EQ(mover->count, 0);
     const int warnings = log.Count(LogLevel::Warning);

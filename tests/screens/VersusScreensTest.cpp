@@ -90,7 +90,8 @@ TEST_F(VersusScreensTest, InStoryModeTheStageScreenshotStandsStill) {
     EXPECT_FALSE(screen->screenshotStage->GetComponent<platform::WidgetAnimator>()->enabled);
 }
 
-TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysOnlyWhileTheScreenLives) {
+// The music and load sound hold only their clip: a screen left at once still has them start.
+TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysEvenWhenTheScreenIsHiddenFirst) {
     const ScreenSound music = Sound("menu/theme.wav");
     for (bool hideEarly : {false, true}) {
         SCOPED_TRACE(hideEarly ? "hidden early" : "kept");
@@ -102,7 +103,7 @@ TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysOnlyWhileTheScreenLives) {
         game.RunFrames(5);
         EXPECT_EQ(Plays(Kind::Play, "menu/theme.wav"), 0) << "0.1 s is six steps";
         game.RunFrames(1);
-        EXPECT_EQ(Plays(Kind::Play, "menu/theme.wav"), hideEarly ? 0 : 1);
+        EXPECT_EQ(Plays(Kind::Play, "menu/theme.wav"), 1);
         PlimArvex::StopMusic();
     }
 }

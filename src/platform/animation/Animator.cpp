@@ -16,8 +16,8 @@ void Animator::Awake() {
 }
 
 void Animator::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("speed", speed);
-    visitor.Field("applyRootMotion", applyRootMotion);
+    visitor("speed", speed);
+    visitor("applyRootMotion", applyRootMotion);
 }
 
 void Animator::AdvanceByEngine(float deltaTime) {

@@ -18,8 +18,8 @@ Transform* FindInSubtree(Transform& at, std::string_view name) {
 }  // namespace
 
 void Model::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("model", model);
-    visitor.Field("tint", tint);
+    visitor("model", model);
+    visitor("tint", tint);
 }
 
 void Model::Awake() {

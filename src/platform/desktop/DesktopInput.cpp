@@ -137,8 +137,13 @@ void DesktopInput::HandleEvent(const SDL_Event& event, DeviceState& devices, int
     const float width = static_cast<float>(screenWidth);
     const float height = static_cast<float>(screenHeight);
     switch (event.type) {
+        case SDL_TEXTINPUT:
+            devices.typedText += event.text.text;
+            break;
         case SDL_KEYDOWN:
         case SDL_KEYUP:
+            // Erasing repeats while the key is held, as in any text box.
+            if (event.type == SDL_KEYDOWN && event.key.keysym.scancode == SDL_SCANCODE_BACKSPACE) devices.typedText += '\b';
             if (event.key.repeat != 0) break;
             if (const std::string name = KeyName(event.key.keysym.scancode); !name.empty())
                 devices.SetHeld(name, event.type == SDL_KEYDOWN);

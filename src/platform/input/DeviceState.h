@@ -52,6 +52,9 @@ public:
     glm::vec2 mousePosition{0, 0};
     // The device reports a touch screen that follows several fingers.
     bool multiTouchSupported = false;
+    // Text typed this frame (UTF-8), with a '\b' for each press of the erase key; emptied by the
+    // frame loop before the backend pumps.
+    std::string typedText;
 
     // Called by the frame loop before the backend pumps: touches that ended are dropped, the
     // others become Stationary until they move again.

@@ -131,6 +131,7 @@ bool Input::GetButton(std::string_view name) {
 }
 
 bool Input::anyKeyDown() { return state.anyKeyDown; }
+const std::string& Input::typedText() { return state.devices.typedText; }
 bool Input::multiTouchSupported() { return state.devices.multiTouchSupported; }
 const std::vector<Touch>& Input::touches() { return state.devices.touches(); }
 glm::vec2 Input::mousePosition() { return state.devices.mousePosition; }
@@ -139,7 +140,10 @@ void Input::SetScript(ScriptedInput* script) { state.script = script; }
 
 namespace internal {
 
-void BeginInputFrame() { state.devices.AgeTouches(); }
+void BeginInputFrame() {
+    state.devices.AgeTouches();
+    state.devices.typedText.clear();
+}
 
 void RefreshInput(double realDt) {
     if (state.script) state.script->Apply(Time::frameCount(), state.devices);

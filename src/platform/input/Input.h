@@ -7,6 +7,7 @@
 // `snap` a reversal starts from 0. A pad axis counts only past its dead zone. When keys and a pad
 // both push, the larger magnitude wins. Raw: keys give -1, 0 or 1, a pad its dead-zoned value.
 // An unknown name reads 0 or false and is warned about once.
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -36,6 +37,8 @@ public:
     // A key, mouse or pad button went down, or a touch began, this frame.
     static bool anyKeyDown();
     static bool multiTouchSupported();
+    // What was typed this frame (see DeviceState::typedText).
+    static const std::string& typedText();
     static const std::vector<Touch>& touches();
     static glm::vec2 mousePosition();
 

@@ -25,17 +25,17 @@ struct InputAxis {
     bool invert = false;
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("negativeKey", negativeKey);
-        v.Field("positiveKey", positiveKey);
-        v.Field("altNegativeKey", altNegativeKey);
-        v.Field("altPositiveKey", altPositiveKey);
-        v.Field("padAxis", padAxis);
-        v.Field("gravity", gravity);
-        v.Field("sensitivity", sensitivity);
-        v.Field("deadZone", deadZone);
-        v.Field("snap", snap);
-        v.Field("invert", invert);
+        v("name", name);
+        v("negativeKey", negativeKey);
+        v("positiveKey", positiveKey);
+        v("altNegativeKey", altNegativeKey);
+        v("altPositiveKey", altPositiveKey);
+        v("padAxis", padAxis);
+        v("gravity", gravity);
+        v("sensitivity", sensitivity);
+        v("deadZone", deadZone);
+        v("snap", snap);
+        v("invert", invert);
     }
 };
 
@@ -45,9 +45,9 @@ struct InputButton {
     std::string altKey;
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("key", key);
-        v.Field("altKey", altKey);
+        v("name", name);
+        v("key", key);
+        v("altKey", altKey);
     }
 };
 
@@ -56,8 +56,8 @@ struct InputAsset {
     std::vector<InputButton> buttons;
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("axes", axes);
-        v.Field("buttons", buttons);
+        v("axes", axes);
+        v("buttons", buttons);
     }
 };
 

@@ -27,6 +27,8 @@ struct KeyMapPackage {
     std::function<void(float)> SetGravity;
     std::function<void(float)> SetSensitivity;
     std::function<void(float)> SetDeadzone;
+    // The static "ToggleGUI" of its menu class "KeyMapGUI": shows or hides the package's own menu.
+    std::function<void()> ToggleGUI;
 
     // The package found by the name "KeyMap", or none.
     static std::optional<KeyMapPackage>& Installed() {

@@ -32,6 +32,10 @@ void ScriptedInput::TouchUp(std::int64_t frame, int id) {
     At(frame, [=](DeviceState& d) { d.TouchUp(id); });
 }
 
+void ScriptedInput::Type(std::int64_t frame, std::string text) {
+    At(frame, [text = std::move(text)](DeviceState& d) { d.typedText += text; });
+}
+
 void ScriptedInput::SetMultiTouchSupported(std::int64_t frame, bool supported) {
     At(frame, [=](DeviceState& d) { d.multiTouchSupported = supported; });
 }

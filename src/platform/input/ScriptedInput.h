@@ -22,6 +22,8 @@ public:
     void TouchMove(std::int64_t frame, int id, glm::vec2 position);
     void TouchUp(std::int64_t frame, int id);
     void SetMultiTouchSupported(std::int64_t frame, bool supported);
+    // Text typed in that frame ("\b" erases).
+    void Type(std::int64_t frame, std::string text);
 
     // Runs the events of `frame` on `devices` and forgets them.
     void Apply(std::int64_t frame, DeviceState& devices);

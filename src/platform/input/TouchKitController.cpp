@@ -37,9 +37,9 @@ GuiRect GuiRectOf(glm::vec2 bottomLeft, glm::vec2 size, glm::vec2 screen) {
 }  // namespace
 
 void TouchKitController::VisitFields(FieldVisitor& v) {
-    v.Field("stick", stick);
-    v.Field("buttons", buttons);
-    v.Field("zones", zones);
+    v("stick", stick);
+    v("buttons", buttons);
+    v("zones", zones);
 }
 
 void TouchKitController::Refresh() {

@@ -23,10 +23,10 @@ struct TouchStick {
     float radius = 0.12f;              // full deflection this far from where the touch began
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("horizontalAxis", horizontalAxis);
-        v.Field("verticalAxis", verticalAxis);
-        v.Field("zone", zone);
-        v.Field("radius", radius);
+        v("horizontalAxis", horizontalAxis);
+        v("verticalAxis", verticalAxis);
+        v("zone", zone);
+        v("radius", radius);
     }
 };
 
@@ -37,10 +37,10 @@ struct TouchButton {
     float radius = 0.07f;
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("label", label);
-        v.Field("center", center);
-        v.Field("radius", radius);
+        v("name", name);
+        v("label", label);
+        v("center", center);
+        v("radius", radius);
     }
 };
 
@@ -50,9 +50,9 @@ struct TouchZone {
     glm::vec4 rect{0, 0, 0, 0};  // x, y, width, height
 
     void VisitFields(FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("label", label);
-        v.Field("rect", rect);
+        v("name", name);
+        v("label", label);
+        v("rect", rect);
     }
 };
 

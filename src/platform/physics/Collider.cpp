@@ -95,13 +95,13 @@ std::optional<float> SphereCollider::Intersect(const glm::vec3& origin, const gl
 }
 
 void BoxCollider::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("center", center);
-    visitor.Field("size", size);
+    visitor("center", center);
+    visitor("size", size);
 }
 
 void SphereCollider::VisitFields(FieldVisitor& visitor) {
-    visitor.Field("center", center);
-    visitor.Field("radius", radius);
+    visitor("center", center);
+    visitor("radius", radius);
 }
 
 void RegisterPhysicsTypes() {

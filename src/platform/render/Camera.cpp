@@ -15,8 +15,8 @@ Camera* Camera::main() {
 }
 
 void Camera::VisitFields(FieldVisitor& v) {
-    v.Field("enabled", enabled);
-    v.Field("fieldOfView", fieldOfView);
+    v("enabled", enabled);
+    v("fieldOfView", fieldOfView);
 }
 
 void RegisterCameraTypes() {

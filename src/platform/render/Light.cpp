@@ -5,9 +5,9 @@
 namespace arvex::platform {
 
 void Light::VisitFields(FieldVisitor& v) {
-    v.Field("enabled", enabled);
-    v.Field("color", color);
-    v.Field("intensity", intensity);
+    v("enabled", enabled);
+    v("color", color);
+    v("intensity", intensity);
 }
 
 }  // namespace arvex::platform

@@ -5,10 +5,10 @@
 namespace arvex::platform {
 
 void Material::VisitFields(FieldVisitor& v) {
-    v.Field("color", color);
+    v("color", color);
     const std::string current = shader ? shader->name() : std::string();
     std::string name = current;
-    v.Field("shader", name);
+    v("shader", name);
     if (name == current) return;
     if (const Shader* found = Shader::Find(name)) {
         shader = found;

@@ -21,7 +21,7 @@ Bounds MeshRenderer::bounds() const {
 
 void MeshRenderer::VisitFields(FieldVisitor& v) {
     Renderer::VisitFields(v);
-    v.Field("primitive", primitive, kPrimitiveTypeNames);
+    v("primitive", primitive);
 }
 
 }  // namespace arvex::platform

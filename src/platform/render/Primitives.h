@@ -5,12 +5,12 @@
 #include <span>
 #include <string_view>
 
+#include "platform/EnumNames.h"
 #include "platform/animation/ModelAsset.h"
 
 namespace arvex::platform {
 
-enum class PrimitiveType { None, Box, Capsule, Plane };
-inline constexpr std::string_view kPrimitiveTypeNames[] = {"None", "Box", "Capsule", "Plane"};
+ARVEX_ENUM(PrimitiveType, None, Box, Capsule, Plane);
 
 namespace Primitives {
 // A cube of side 1 centred on the origin.

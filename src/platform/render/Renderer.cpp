@@ -22,8 +22,8 @@ void Renderer::UseMeshColors(const MeshData& mesh) {
 }
 
 void Renderer::VisitFields(FieldVisitor& v) {
-    v.Field("enabled", enabled);
-    v.Field("materials", materials);
+    v("enabled", enabled);
+    v("materials", materials);
 }
 
 void RegisterRendererTypes() { TypeRegistry::Register<MeshRenderer>("MeshRenderer"); }

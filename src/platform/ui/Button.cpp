@@ -8,7 +8,7 @@ void Button::Click() const {
 
 void Button::VisitFields(FieldVisitor& v) {
     Selectable::VisitFields(v);
-    v.Field("onClick", onClickEvent_);
+    v("onClick", onClickEvent_);
 }
 
 void Button::Awake() {

@@ -15,7 +15,7 @@ namespace arvex::platform {
 
 class Graphic;
 
-enum class RenderMode { ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace };
+ARVEX_ENUM(RenderMode, ScreenSpaceOverlay, ScreenSpaceCamera, WorldSpace);
 
 class Canvas : public Component {
 public:
@@ -41,9 +41,8 @@ public:
     static std::vector<Canvas*> InDrawOrder();
 
     void VisitFields(FieldVisitor& v) override {
-        static constexpr std::string_view modes[] = {"ScreenSpaceOverlay", "ScreenSpaceCamera", "WorldSpace"};
-        v.Field("renderMode", renderMode, modes);
-        v.Field("sortingOrder", sortingOrder);
+        v("renderMode", renderMode);
+        v("sortingOrder", sortingOrder);
     }
 
 protected:

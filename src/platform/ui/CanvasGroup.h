@@ -16,9 +16,9 @@ public:
     static bool GroupsAllowInteraction(const SceneObject& object);
 
     void VisitFields(FieldVisitor& v) override {
-        v.Field("alpha", alpha);
-        v.Field("interactable", interactable);
-        v.Field("blocksRaycasts", blocksRaycasts);
+        v("alpha", alpha);
+        v("interactable", interactable);
+        v("blocksRaycasts", blocksRaycasts);
     }
 };
 

@@ -41,18 +41,15 @@ float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize, float dpi) const {
 }
 
 void CanvasScaler::VisitFields(FieldVisitor& v) {
-    static constexpr std::string_view scaleModes[] = {"ConstantPixelSize", "ScaleWithScreenSize", "ConstantPhysicalSize"};
-    static constexpr std::string_view matchModes[] = {"MatchWidthOrHeight", "Expand", "Shrink"};
-    static constexpr std::string_view units[] = {"Centimeters", "Millimeters", "Inches", "Points", "Picas"};
-    v.Field("uiScaleMode", uiScaleMode, scaleModes);
-    v.Field("scaleFactor", scaleFactor);
-    v.Field("referencePixelsPerUnit", referencePixelsPerUnit);
-    v.Field("referenceResolution", referenceResolution);
-    v.Field("screenMatchMode", screenMatchMode, matchModes);
-    v.Field("matchWidthOrHeight", matchWidthOrHeight);
-    v.Field("physicalUnit", physicalUnit, units);
-    v.Field("fallbackScreenDPI", fallbackScreenDPI);
-    v.Field("defaultSpriteDPI", defaultSpriteDPI);
+    v("uiScaleMode", uiScaleMode);
+    v("scaleFactor", scaleFactor);
+    v("referencePixelsPerUnit", referencePixelsPerUnit);
+    v("referenceResolution", referenceResolution);
+    v("screenMatchMode", screenMatchMode);
+    v("matchWidthOrHeight", matchWidthOrHeight);
+    v("physicalUnit", physicalUnit);
+    v("fallbackScreenDPI", fallbackScreenDPI);
+    v("defaultSpriteDPI", defaultSpriteDPI);
 }
 
 }  // namespace arvex::platform

@@ -30,4 +30,8 @@ public:
     void VisitFields(FieldVisitor& v) override;
 };
 
+ARVEX_ENUM_NAMES(CanvasScaler::ScaleMode, ScaleMode, ConstantPixelSize, ScaleWithScreenSize, ConstantPhysicalSize);
+ARVEX_ENUM_NAMES(CanvasScaler::ScreenMatchMode, ScreenMatchMode, MatchWidthOrHeight, Expand, Shrink);
+ARVEX_ENUM_NAMES(CanvasScaler::Unit, Unit, Centimeters, Millimeters, Inches, Points, Picas);
+
 }  // namespace arvex::platform

@@ -16,8 +16,8 @@ public:
     RectTransform* rectTransform() const { return GetComponent<RectTransform>(); }
 
     void VisitFields(FieldVisitor& v) override {
-        v.Field("color", color);
-        v.Field("raycastTarget", raycastTarget);
+        v("color", color);
+        v("raycastTarget", raycastTarget);
     }
 
 protected:

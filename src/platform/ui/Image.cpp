@@ -12,17 +12,15 @@ float Image::preferredWidth() const { return sprite ? sprite->pixelSize().x / sp
 float Image::preferredHeight() const { return sprite ? sprite->pixelSize().y / sprite->pixelsPerUnit() : 0; }
 
 void Image::VisitFields(FieldVisitor& v) {
-    static constexpr std::string_view types[] = {"Simple", "Sliced", "Tiled", "Filled"};
-    static constexpr std::string_view methods[] = {"Horizontal", "Vertical", "Radial90", "Radial180", "Radial360"};
     Graphic::VisitFields(v);
-    UiAssets::Field(v, "sprite", sprite);
-    v.Field("type", type, types);
-    v.Field("fillMethod", fillMethod, methods);
-    v.Field("fillOrigin", fillOrigin);
-    v.Field("fillClockwise", fillClockwise);
-    v.Field("preserveAspect", preserveAspect);
+    v("sprite", sprite);
+    v("type", type);
+    v("fillMethod", fillMethod);
+    v("fillOrigin", fillOrigin);
+    v("fillClockwise", fillClockwise);
+    v("preserveAspect", preserveAspect);
     float amount = fillAmount_;
-    v.Field("fillAmount", amount);
+    v("fillAmount", amount);
     SetFillAmount(amount);
 }
 

@@ -37,4 +37,7 @@ private:
     float fillAmount_ = 1;
 };
 
+ARVEX_ENUM_NAMES(Image::Type, ImageType, Simple, Sliced, Tiled, Filled);
+ARVEX_ENUM_NAMES(Image::FillMethod, FillMethod, Horizontal, Vertical, Radial90, Radial180, Radial360);
+
 }  // namespace arvex::platform

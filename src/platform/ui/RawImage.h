@@ -14,7 +14,7 @@ public:
 
     void VisitFields(FieldVisitor& v) override {
         Graphic::VisitFields(v);
-        UiAssets::Field(v, "texture", texture);
+        v("texture", texture);
     }
 };
 

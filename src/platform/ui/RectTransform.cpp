@@ -124,11 +124,11 @@ void RectTransform::LayoutBelow(const Transform& parent) {
 }
 
 void RectTransform::VisitFields(FieldVisitor& v) {
-    v.Field("anchorMin", anchorMin_);
-    v.Field("anchorMax", anchorMax_);
-    v.Field("pivot", pivot_);
-    v.Field("anchoredPosition", anchoredPosition_);
-    v.Field("sizeDelta", sizeDelta_);
+    v("anchorMin", anchorMin_);
+    v("anchorMax", anchorMax_);
+    v("pivot", pivot_);
+    v("anchoredPosition", anchoredPosition_);
+    v("sizeDelta", sizeDelta_);
 }
 
 }  // namespace arvex::platform

@@ -71,14 +71,17 @@ std::vector<Selectable*> Selectable::allSelectables() {
             registry.enabled.push_back(s);
     std::vector<Selectable*> found;
     found.reserve(registry.enabled.size());
-    for (const Ref<Selectable>& s : registry.enabled) found.push_back(s.get());
+    // A control on its way out (destroyed this frame, gone at its end) is no longer part of the
+    // UI: a screen replacing another in one frame must not select the old one's buttons.
+    for (const Ref<Selectable>& s : registry.enabled)
+        if (!s->gameObject()->pendingDestroy()) found.push_back(s.get());
     return found;
 }
 
 void Selectable::VisitFields(FieldVisitor& v) {
-    v.Field("interactable", interactable);
-    v.Field("colors", colors);
-    v.Field("targetGraphic", targetGraphic);
+    v("interactable", interactable);
+    v("colors", colors);
+    v("targetGraphic", targetGraphic);
 }
 
 }  // namespace arvex::platform

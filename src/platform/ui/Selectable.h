@@ -20,9 +20,9 @@ struct SelectableColors {
     Color selectedColor{0.85f, 0.85f, 0.85f, 1};
     Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
     void VisitFields(FieldVisitor& v) {
-        v.Field("normalColor", normalColor);
-        v.Field("selectedColor", selectedColor);
-        v.Field("disabledColor", disabledColor);
+        v("normalColor", normalColor);
+        v("selectedColor", selectedColor);
+        v("disabledColor", disabledColor);
     }
 };
 

@@ -87,13 +87,13 @@ void Slider::ShowValue() {
 
 void Slider::VisitFields(FieldVisitor& v) {
     Selectable::VisitFields(v);
-    v.Field("minValue", minValue_);
-    v.Field("maxValue", maxValue_);
-    v.Field("wholeNumbers", wholeNumbers_);
-    v.Field("value", value_);
-    v.Field("fillRect", fillRect);
-    v.Field("handleRect", handleRect);
-    v.Field("onValueChanged", onValueChangedEvent_);
+    v("minValue", minValue_);
+    v("maxValue", maxValue_);
+    v("wholeNumbers", wholeNumbers_);
+    v("value", value_);
+    v("fillRect", fillRect);
+    v("handleRect", handleRect);
+    v("onValueChanged", onValueChangedEvent_);
 }
 
 void Slider::Awake() {

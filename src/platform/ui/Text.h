@@ -19,13 +19,11 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
 
     void VisitFields(FieldVisitor& v) override {
-        static constexpr std::string_view anchors[] = {"UpperLeft",   "UpperCenter", "UpperRight", "MiddleLeft", "MiddleCenter",
-                                                       "MiddleRight", "LowerLeft",   "LowerCenter", "LowerRight"};
         Graphic::VisitFields(v);
-        v.Field("text", text);
-        UiAssets::Field(v, "font", font);
-        v.Field("fontSize", fontSize);
-        v.Field("alignment", alignment, anchors);
+        v("text", text);
+        v("font", font);
+        v("fontSize", fontSize);
+        v("alignment", alignment);
     }
 };
 

@@ -19,9 +19,9 @@ void Toggle::ShowState() {
 
 void Toggle::VisitFields(FieldVisitor& v) {
     Selectable::VisitFields(v);
-    v.Field("isOn", isOn_);
-    v.Field("graphic", graphic);
-    v.Field("onValueChanged", onValueChangedEvent_);
+    v("isOn", isOn_);
+    v("graphic", graphic);
+    v("onValueChanged", onValueChangedEvent_);
 }
 
 void Toggle::Awake() {

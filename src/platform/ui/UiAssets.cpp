@@ -38,15 +38,6 @@ bool IsPng(std::span<const std::uint8_t> b) {
 }
 bool IsJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0xFF && b[1] == 0xD8 && b[2] == 0xFF; }
 
-template <class T>
-void AssetField(FieldVisitor& v, std::string_view field, std::shared_ptr<T>& asset, std::string current,
-                std::shared_ptr<T> (*load)(std::string_view)) {
-    AssetHandle<T> handle(current);
-    v.Field(field, handle);
-    if (handle.name() == current) return;
-    asset = handle.empty() ? nullptr : load(handle.name());
-}
-
 }  // namespace
 
 std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std::string* error) {
@@ -107,16 +98,6 @@ void Clear() {
     Textures().clear();
     Sprites().clear();
     Fonts().clear();
-}
-
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Texture>& texture) {
-    AssetField(v, field, texture, std::string(NameOf(texture.get())), LoadTexture);
-}
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Sprite>& sprite) {
-    AssetField(v, field, sprite, sprite ? sprite->name() : std::string(), LoadSprite);
-}
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Font>& font) {
-    AssetField(v, field, font, font ? font->name() : std::string(), LoadFont);
 }
 
 }  // namespace arvex::platform::UiAssets

@@ -35,9 +35,28 @@ bool Fill(const AssetHandle<Font>& handle);
 // Forgets everything loaded (a fresh engine, or a test with another asset root).
 void Clear();
 
-// A widget field holding a shared asset, authored by asset name.
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Texture>& texture);
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Sprite>& sprite);
-void Field(FieldVisitor& v, std::string_view field, std::shared_ptr<Font>& font);
-
 }  // namespace arvex::platform::UiAssets
+
+namespace arvex::platform {
+
+// Widget fields hold the shared asset itself, authored by asset name.
+template <class T, std::shared_ptr<T> (*Load)(std::string_view)>
+struct LoadedAssetTraits {
+    static void Assign(std::shared_ptr<T>& asset, const std::string& name, FieldResolver*, const FieldSite&) {
+        asset = name.empty() ? nullptr : Load(name);
+    }
+};
+template <>
+struct ReferenceTraits<std::shared_ptr<Texture>> : LoadedAssetTraits<Texture, UiAssets::LoadTexture> {
+    static std::string Name(const std::shared_ptr<Texture>& texture) { return std::string(UiAssets::NameOf(texture.get())); }
+};
+template <>
+struct ReferenceTraits<std::shared_ptr<Sprite>> : LoadedAssetTraits<Sprite, UiAssets::LoadSprite> {
+    static std::string Name(const std::shared_ptr<Sprite>& sprite) { return sprite ? sprite->name() : std::string(); }
+};
+template <>
+struct ReferenceTraits<std::shared_ptr<Font>> : LoadedAssetTraits<Font, UiAssets::LoadFont> {
+    static std::string Name(const std::shared_ptr<Font>& font) { return font ? font->name() : std::string(); }
+};
+
+}  // namespace arvex::platform

@@ -29,8 +29,8 @@ struct WidgetAnimatorCondition {
     std::string flag;
     bool value = true;
     void VisitFields(FieldVisitor& v) {
-        v.Field("flag", flag);
-        v.Field("value", value);
+        v("flag", flag);
+        v("value", value);
     }
 };
 
@@ -39,12 +39,12 @@ struct WidgetAnimatorState {
     std::vector<WidgetAnimatorCondition> when;
     WidgetLook look;
     void VisitFields(FieldVisitor& v) {
-        v.Field("name", name);
-        v.Field("when", when);
-        v.Field("alpha", look.alpha);
-        v.Field("color", look.color);
-        v.Field("scale", look.scale);
-        v.Field("offset", look.offset);
+        v("name", name);
+        v("when", when);
+        v("alpha", look.alpha);
+        v("color", look.color);
+        v("scale", look.scale);
+        v("offset", look.offset);
     }
 };
 
@@ -65,8 +65,8 @@ public:
     glm::vec2 offset() const { return look_.offset; }
 
     void VisitFields(FieldVisitor& v) override {
-        v.Field("states", states);
-        v.Field("transitionDuration", transitionDuration);
+        v("states", states);
+        v("transitionDuration", transitionDuration);
     }
 
 protected:

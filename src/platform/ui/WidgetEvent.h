@@ -26,9 +26,9 @@ struct WidgetEvent {
 
     bool empty() const { return call.empty(); }
     void VisitFields(FieldVisitor& v) {
-        v.Field("call", call);
-        v.Field("arg", arg);
-        v.Field("widget", widget);
+        v("call", call);
+        v("arg", arg);
+        v("widget", widget);
     }
 };
 

@@ -162,8 +162,8 @@ TEST_F(InputManagerTest, TheAssetIsReadFromTheAssetRootWithItsFaultsNamed) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "input asset 'platform/input/missing.json' is missing"));
 
     ASSERT_TRUE(Input::Load("platform/input/sloppy.json"));
-    EXPECT_TRUE(log.Contains(LogLevel::Error, "'axes[0].gravity' is not a number"));
-    EXPECT_TRUE(log.Contains(LogLevel::Warning, "unknown field 'buttons[0].hold'"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "platform/input/sloppy.json: axes[0].gravity: expected a number, got text"));
+    EXPECT_TRUE(log.Contains(LogLevel::Warning, "platform/input/sloppy.json: unknown field buttons[0].hold"));
     // The bad field keeps its default; the rest of the file is used.
     script.Press(0, "D");
     script.Press(0, "Space");

@@ -47,7 +47,7 @@ public:
         calls.push_back("SetSoundFrom " + (slider ? slider->gameObject()->name + " " + std::to_string(static_cast<int>(slider->value())) : "none"));
     }
 
-    void VisitFields(platform::FieldVisitor& v) override { v.Field("title", title); }
+    void VisitFields(platform::FieldVisitor& v) override { v("title", title); }
 };
 
 // A derived screen's override is what the bound button reaches.
@@ -131,7 +131,7 @@ TEST_F(ScreenTemplateTest, BadBindingsAndUnknownWidgetsAreReportedWithTheFile) {
         "template 'screens/bad-bindings.json': widget 'No argument' field 'onClick' calls 'SelectOption', which takes a whole number, with nothing",
         "template 'screens/bad-bindings.json': widget 'Wrong kind' field 'onValueChanged' calls 'SetName', which takes a text, with a flag",
         "template 'screens/bad-bindings.json': widget 'Not a slider' field 'onValueChanged' calls 'SetSoundFrom', which takes a kind of widget 'Not a slider' does not have",
-        "template 'screens/bad-bindings.json': unknown field 'Button.onClik'",
+        "screens/bad-bindings.json: unknown field Button.onClik",
     };
     for (const char* line : expected) EXPECT_TRUE(log.Contains(LogLevel::Warning, line)) << line;
     EXPECT_EQ(log.Count(LogLevel::Warning), 5);

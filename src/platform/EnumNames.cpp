@@ -1,6 +1,6 @@
-#include "content/EnumTraits.h"
+#include "platform/EnumNames.h"
 
-namespace arvex::detail {
+namespace arvex::platform {
 
 std::vector<std::string> SplitEnumMembers(std::string_view list) {
     std::vector<std::string> names;
@@ -17,4 +17,4 @@ std::vector<std::string> SplitEnumMembers(std::string_view list) {
     return names;
 }
 
-}  // namespace arvex::detail
+}  // namespace arvex::platform

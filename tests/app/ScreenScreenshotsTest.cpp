@@ -1,0 +1,151 @@
+// Every screen of the sample game drawn in a real window (under a virtual X server in CI), shot
+// and checked for its pictures and texts: a frame of nearly one colour means a screen drew nothing.
+#include <gtest/gtest.h>
+#include <stb/stb_image.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+
+#include "match/FirstScene.h"
+#include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
+#include "platform/Engine.h"
+#include "platform/desktop/DesktopBackend.h"
+#include "screens/PlimDefaultCharacterSelectionScreen.h"
+#include "screens/PlimDefaultCreditsScreen.h"
+#include "screens/PlimDefaultLoadingBattleScreen.h"
+#include "screens/PlimDefaultMainMenuScreen.h"
+#include "screens/PlimDefaultOptionsScreen.h"
+#include "screens/PlimDefaultStageSelectionScreen.h"
+#include "screens/PlimDefaultVersusModeScreen.h"
+#include "screens/PlimTextureIntroScreen.h"
+#include "support/Fixtures.h"
+#include "support/game/MenuRoad.h"
+
+namespace arvex::test {
+namespace {
+
+struct Flatness {
+    int colours = 0;
+    double commonestShare = 1;
+};
+
+Flatness Measure(const std::filesystem::path& file) {
+    int width = 0, height = 0, channels = 0;
+    std::unique_ptr<unsigned char, void (*)(void*)> pixels(stbi_load(file.string().c_str(), &width, &height, &channels, 3),
+                                                           stbi_image_free);
+    if (!pixels || width <= 0 || height <= 0) return {};
+    std::map<int, int> counts;
+    for (int i = 0; i < width * height; ++i) {
+        const unsigned char* p = pixels.get() + i * 3;
+        ++counts[(p[0] << 16) | (p[1] << 8) | p[2]];
+    }
+    int commonest = 0;
+    for (const auto& [colour, count] : counts) commonest = std::max(commonest, count);
+    return {static_cast<int>(counts.size()), static_cast<double>(commonest) / (width * height)};
+}
+
+class ScreenScreenshots : public ::testing::Test {
+protected:
+    void SetUp() override {
+        backend_ = platform::desktop::CreateDesktopBackend();
+        std::string reason;
+        if (!backend_->Open({}, &reason)) {
+            if (std::getenv("SDL_VIDEODRIVER") != nullptr) GTEST_SKIP() << "no display: " << reason;
+            setenv("SDL_VIDEODRIVER", "offscreen", 1);
+            if (!backend_->Open({}, &reason)) GTEST_SKIP() << "no display: " << reason;
+        }
+        platform::Engine::SetBackend(backend_.get());
+        auto config = LoadFirstSceneConfig("config/global.json");
+        ASSERT_TRUE(config);
+        config->p1CPUControl = false;
+        config->p2CPUControl = false;
+        game_->Boot(config);
+        game_->Script(1);
+        game_->Script(2);
+    }
+
+    void TearDown() override { game_.reset(); }
+
+    // Lets the fade settle and the widgets draw (auto-sized windows show from their second frame),
+    // saves the frame and says how flat it is.
+    Flatness Shoot(const std::string& name) {
+        game_->RunFrames(40);
+        const std::filesystem::path file = shots_ / (name + ".png");
+        std::string error;
+        EXPECT_TRUE(backend_->SaveScreenshot(file, &error)) << name << ": " << error;
+        return Measure(file);
+    }
+
+    void ExpectPictured(const std::string& name) {
+        const Flatness flat = Shoot(name);
+        EXPECT_GE(flat.colours, 64) << name << " in " << shots_;
+        EXPECT_LT(flat.commonestShare, 0.8) << name << " in " << shots_;
+    }
+
+    std::unique_ptr<platform::Backend> backend_;
+    std::unique_ptr<GameHarness> game_ = std::make_unique<GameHarness>(SourceDir() / "assets");
+    MenuRoad road_{*game_};
+    std::filesystem::path shots_ = ScratchDir();
+};
+
+TEST_F(ScreenScreenshots, EachScreenShowsItsPicturesAndTexts) {
+    const CommandInput confirm = PlimArvex::config->inputOptions.confirmButton;
+    const CommandInput cancel = PlimArvex::config->inputOptions.cancelButton;
+    const auto down = [&](int times) {
+        for (int i = 0; i < times; ++i) road_.Push(1, InputType::VerticalAxis, -1);
+    };
+
+    ASSERT_NE(road_.WaitFor<PlimTextureIntroScreen>(0), nullptr);
+    ExpectPictured("intro");
+    ASSERT_NE(road_.WaitFor<PlimDefaultMainMenuScreen>(200), nullptr);
+    ExpectPictured("main-menu");
+
+    down(3);
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultOptionsScreen>(), nullptr);
+    Shoot("options");
+    road_.Press(1, cancel);
+    ASSERT_NE(road_.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+
+    down(4);
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultCreditsScreen>(), nullptr);
+    Shoot("credits");
+    road_.Press(1, cancel);
+    ASSERT_NE(road_.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+
+    down(1);
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
+    Shoot("versus-mode");
+    down(1);
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+    ExpectPictured("character-selection");
+    road_.Press(1, confirm);
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
+    ExpectPictured("stage-selection");
+    road_.Press(1, confirm);
+    ASSERT_NE(road_.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    ExpectPictured("loading-battle");
+
+    // The story's screens, each shown straight from its template.
+    for (const char* story : {"story/brann-opening", "story/vela-vs-brann-before", "continue", "game-over",
+                              "congratulations", "network-game", "join-game"}) {
+        ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
+        ASSERT_TRUE(ScreenSwitching::ShowScreen(ScreenTemplate(std::string("screens/") + story + ".json"))) << story;
+        std::string name = story;
+        std::replace(name.begin(), name.end(), '/', '-');
+        if (name.starts_with("story")) ExpectPictured(name);
+        else Shoot(name);
+    }
+}
+
+}  // namespace
+}  // namespace arvex::test

@@ -1,0 +1,252 @@
+// The sample game as a player goes through it, headless, on the real assets: from the intro through
+// the menus into versus, story and training battles and back, and the options saved and read back.
+#include <gtest/gtest.h>
+
+#include "match/FirstScene.h"
+#include "match/PlimArvex.h"
+#include "platform/Settings.h"
+#include "platform/net/Ads.h"
+#include "screens/PlimDefaultCharacterSelectionScreen.h"
+#include "screens/PlimDefaultContinueScreen.h"
+#include "screens/PlimDefaultCongratulationsScreen.h"
+#include "screens/PlimDefaultCreditsScreen.h"
+#include "screens/PlimDefaultGameOverScreen.h"
+#include "screens/PlimDefaultLoadingBattleScreen.h"
+#include "screens/PlimDefaultMainMenuScreen.h"
+#include "screens/PlimDefaultOptionsScreen.h"
+#include "screens/PlimDefaultStageSelectionScreen.h"
+#include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
+#include "screens/PlimDefaultVersusModeScreen.h"
+#include "screens/PlimStoryModeTextureScreen.h"
+#include "screens/PlimTextureIntroScreen.h"
+#include "support/Fixtures.h"
+#include "support/game/MenuRoad.h"
+
+namespace arvex::test {
+namespace {
+
+using platform::LogLevel;
+
+class SampleGameRoad : public ::testing::Test {
+protected:
+    void SetUp() override {
+        auto config = LoadFirstSceneConfig("config/global.json");
+        ASSERT_TRUE(config);
+        config->p1CPUControl = false;
+        config->p2CPUControl = false;
+        config->roundOptions->totalRounds = 1;  // one decided round ends each battle
+        game.Boot(config);
+        game.Script(1);
+        game.Script(2);
+        ASSERT_NE(road.WaitFor<PlimTextureIntroScreen>(0), nullptr) << "the game opens on its intro";
+        ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(200), nullptr);
+    }
+
+    static CommandInput Confirm() { return PlimArvex::config->inputOptions.confirmButton; }
+    static CommandInput Cancel() { return PlimArvex::config->inputOptions.cancelButton; }
+    void Down(int times = 1) {
+        for (int i = 0; i < times; ++i) road.Push(1, InputType::VerticalAxis, -1);
+    }
+    void Confirm(int player) { road.Press(player, Confirm()); }
+
+    // From the after-battle screen: the first confirm selects its top control, then `down` moves.
+    void Choose(int down) {
+        Confirm(1);
+        Down(down);
+        Confirm(1);
+    }
+
+    // Character selection against the CPU through stage selection into a decided battle.
+    PlimDefaultVersusModeAfterBattleScreen* FightFromCharacterSelection(bool player1Wins,
+                                                                       const PlimArvexScreen* previousAfterBattle) {
+        EXPECT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+        Confirm(1);
+        Confirm(1);
+        return FightFromStageSelection(player1Wins, previousAfterBattle);
+    }
+
+    PlimDefaultVersusModeAfterBattleScreen* FightFromStageSelection(bool player1Wins,
+                                                                   const PlimArvexScreen* previousAfterBattle) {
+        EXPECT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
+        Confirm(1);
+        EXPECT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+        EXPECT_TRUE(road.DecideBattle(player1Wins));
+        return road.WaitFor<PlimDefaultVersusModeAfterBattleScreen>(900, previousAfterBattle);
+    }
+
+    GameHarness game{SourceDir() / "assets"};
+    MenuRoad road{game};
+};
+
+TEST_F(SampleGameRoad, VersusAgainstTheCpuThenEveryAfterBattleChoice) {
+    Down();  // Story -> Versus
+    Confirm(1);
+    ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
+    Down();  // Player vs Player -> Player vs CPU
+    Confirm(1);
+    auto* selection = road.WaitFor<PlimDefaultCharacterSelectionScreen>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(PlimArvex::gameMode, GameMode::VersusMode);
+    EXPECT_TRUE(PlimArvex::GetCPU(2));
+    EXPECT_EQ(selection->namePlayer1->text, "Brann");
+    EXPECT_EQ(selection->namePlayer2->text, "Vela");
+    Confirm(1);  // player 1's Brann, then the CPU's character under the cursor now steered
+    ASSERT_NE(PlimArvex::GetPlayer1(), nullptr);
+    EXPECT_EQ(PlimArvex::GetPlayer1()->characterName, "Brann");
+    Confirm(1);
+    ASSERT_NE(PlimArvex::GetPlayer2(), nullptr);
+    EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Vela");
+
+    auto* stages = road.WaitFor<PlimDefaultStageSelectionScreen>();
+    ASSERT_NE(stages, nullptr);
+    EXPECT_EQ(stages->nameStage->text, "Lantern Yard");
+    EXPECT_NE(stages->screenshotStage->sprite, nullptr);
+    EXPECT_EQ(stages->namePlayer2->text, "Vela");
+
+    auto* after = FightFromStageSelection(true, nullptr);
+    ASSERT_NE(after, nullptr) << "a finished versus battle opens the after-battle screen";
+
+    Choose(0);  // Rematch: the same characters and stage
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    EXPECT_TRUE(road.DecideBattle(false));
+    after = road.WaitFor<PlimDefaultVersusModeAfterBattleScreen>(900, after);
+    ASSERT_NE(after, nullptr);
+
+    Choose(2);  // Choose stage
+    after = FightFromStageSelection(true, after);
+    ASSERT_NE(after, nullptr);
+
+    Choose(1);  // Choose characters
+    after = FightFromCharacterSelection(true, after);
+    ASSERT_NE(after, nullptr);
+
+    Choose(3);  // Main menu
+    ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+    EXPECT_FALSE(PlimArvex::gameEngine) << "leaving for the menu ends the battle";
+    EXPECT_FALSE(game.log().Contains(LogLevel::Error, "not found!"));
+}
+
+TEST_F(SampleGameRoad, CancelWalksBackFromCharacterSelectionToTheMainMenu) {
+    Down();
+    Confirm(1);
+    ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
+    Confirm(1);  // Player vs Player
+    ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+    Confirm(2);  // player 2 first, then player 1 takes back nothing of player 2's
+    road.Press(1, Cancel());
+    EXPECT_NE(PlimArvex::GetPlayer2(), nullptr);
+    road.Press(2, Cancel());
+    EXPECT_EQ(PlimArvex::GetPlayer2(), nullptr);
+    road.Press(1, Cancel());  // nothing chosen: back to the versus screen
+    ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
+    road.Press(1, Cancel());
+    ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+}
+
+// Brann's story: Vela with a conversation before and after, then his shadow, lost twice (continue,
+// then a rewarded video) and won; congratulations, his ending and the credits.
+TEST_F(SampleGameRoad, StoryThroughContinuesToTheEndingAndCredits) {
+    Confirm(1);  // Story is the menu's first control
+    auto* selection = road.WaitFor<PlimDefaultCharacterSelectionScreen>();
+    ASSERT_NE(selection, nullptr);
+    EXPECT_EQ(selection->namePlayer2->text, "???");
+    Confirm(1);
+    auto* opening = road.WaitFor<PlimStoryModeTextureScreen>();
+    ASSERT_NE(opening, nullptr);
+    EXPECT_EQ(opening->gameObject()->name, "BrannOpening");
+    auto* before = road.WaitFor<PlimStoryModeTextureScreen>(900, opening);
+    ASSERT_NE(before, nullptr);
+    EXPECT_EQ(before->gameObject()->name, "BrannVsVelaBefore");
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Vela");
+    ASSERT_TRUE(road.DecideBattle(true));
+    auto* after = road.WaitFor<PlimStoryModeTextureScreen>();
+    ASSERT_NE(after, nullptr);
+    EXPECT_EQ(after->gameObject()->name, "BrannVsVelaAfter");
+
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Brann") << "the second group: his shadow";
+    ASSERT_TRUE(road.DecideBattle(false));
+    auto* continueScreen = road.WaitFor<PlimDefaultContinueScreen>();
+    ASSERT_NE(continueScreen, nullptr);
+    Confirm(1);  // Continue, selected on show
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Brann") << "a lost battle is fought again";
+    ASSERT_TRUE(road.DecideBattle(false));
+    continueScreen = road.WaitFor<PlimDefaultContinueScreen>(900, continueScreen);
+    ASSERT_NE(continueScreen, nullptr);
+    Down();
+    Confirm(1);  // Watch a video to continue
+    EXPECT_EQ(platform::Ads::rewardedRequests(), 1);
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    EXPECT_TRUE(game.log().Contains(LogLevel::Info, "Closed rewarded from: Stand-in -> Completed True"));
+    ASSERT_TRUE(road.DecideBattle(true));
+
+    ASSERT_NE(road.WaitFor<PlimDefaultCongratulationsScreen>(), nullptr);
+    auto* ending = road.WaitFor<PlimStoryModeTextureScreen>();
+    ASSERT_NE(ending, nullptr);
+    EXPECT_EQ(ending->gameObject()->name, "BrannEnding");
+    ASSERT_NE(road.WaitFor<PlimDefaultCreditsScreen>(), nullptr);
+    road.Press(1, Cancel());
+    ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+}
+
+TEST_F(SampleGameRoad, GivingUpAfterALostStoryBattleEndsOnGameOverAndTheMenu) {
+    Confirm(1);
+    ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+    road.Push(1, InputType::HorizontalAxis, 1);  // Vela's story
+    Confirm(1);
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(1800), nullptr);
+    ASSERT_TRUE(road.DecideBattle(false));
+    ASSERT_NE(road.WaitFor<PlimDefaultContinueScreen>(), nullptr);
+    Down(2);
+    Confirm(1);  // Give up
+    ASSERT_NE(road.WaitFor<PlimDefaultGameOverScreen>(), nullptr);
+    ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+}
+
+TEST_F(SampleGameRoad, TrainingFromTheMenuWithBothPlayersChoosing) {
+    Down(2);  // Story -> Versus -> Training
+    Confirm(1);
+    ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+    EXPECT_EQ(PlimArvex::gameMode, GameMode::TrainingRoom);
+    Confirm(1);
+    Confirm(2);
+    ASSERT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
+    Confirm(2);
+    ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
+    ASSERT_TRUE(road.DecideBattle(true) || PlimArvex::gameEngine);
+    EXPECT_EQ(PlimArvex::GetPlayer1()->characterName, "Brann");
+    EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Vela");
+}
+
+TEST_F(SampleGameRoad, OptionsChangedByPadAreSavedAndReadBack) {
+    Down(3);  // Story -> Versus -> Training -> (the disabled network button is skipped) -> Options
+    Confirm(1);
+    auto* options = road.WaitFor<PlimDefaultOptionsScreen>();
+    ASSERT_NE(options, nullptr);
+    EXPECT_EQ(options->difficultyName->text, "Normal");
+    EXPECT_EQ(options->aiEngineName->text, "Random");
+    Confirm(1);  // the music toggle, selected on show
+    road.Push(1, InputType::HorizontalAxis, 1);  // onto the music slider
+    road.Push(1, InputType::HorizontalAxis, -1);
+    road.Push(1, InputType::HorizontalAxis, -1);
+    Down(2);  // the sound slider, then the difficulty slider
+    road.Push(1, InputType::HorizontalAxis, 1);
+    EXPECT_EQ(options->difficultyName->text, "Hard");
+    road.Press(1, Cancel());
+    ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+
+    // The difficulty is stored by its place in the configuration's list (start-up applies the
+    // configuration's own); the rest comes back on a fresh start on the same settings file.
+    EXPECT_EQ(platform::Settings::GetInt(PlimArvex::difficultyLevelKey, -1), 3) << "Hard";
+    const std::filesystem::path saved = game.settingsFile();
+    GameHarness again(SourceDir() / "assets");
+    platform::Settings::SetFile(saved);
+    again.Boot("config/global.json");
+    EXPECT_FALSE(PlimArvex::config->music);
+    EXPECT_NEAR(PlimArvex::config->musicVolume, 0.8f, 1e-4);
+}
+
+}  // namespace
+}  // namespace arvex::test
