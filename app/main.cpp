@@ -10,6 +10,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "content/ContentLoader.h"
 #include "match/EventTrace.h"
@@ -160,7 +161,14 @@ int main(int argc, char** argv) {
     // The events own stdout from here on: everything else goes to the log on stderr.
     std::unique_ptr<arvex::EventTrace> trace;
     if (options.events) trace = std::make_unique<arvex::EventTrace>(std::cout);
-    arvex::BuildFirstScene(arvex::LoadFirstSceneConfig(options.config));
+    auto config = arvex::LoadFirstSceneConfig(options.config);
+    if (!config) {
+        // Without its configuration the game has nothing to show: say so rather than run a blank screen.
+        std::fprintf(stderr, "arvex: the configuration '%s' cannot be read (see the error above)\n", options.config.c_str());
+        Engine::Reset();
+        return 1;
+    }
+    arvex::BuildFirstScene(std::move(config));
     Engine::Run(options.frames);
 
     int status = 0;

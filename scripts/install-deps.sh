@@ -10,6 +10,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
   sox espeak-ng
+  python3 openssl
   fonts-dejavu-core
 )
 

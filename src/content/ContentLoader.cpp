@@ -17,6 +17,10 @@ LoadedConfig LoadGlobalConfig(const std::string& name) {
     }
     const auto json = platform::ParseJson(name, text);
     if (!json) return loaded;
+    if (!json->is_object()) {
+        platform::Log::Error(name + ": expected an object, got " + platform::DescribeJson(*json));
+        return loaded;
+    }
 
     auto config = std::make_unique<PlimGlobalInfo>();
     platform::JsonReader(name, loaded.assets.get()).Read(*json, *config);

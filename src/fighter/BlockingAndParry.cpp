@@ -130,7 +130,7 @@ void PlimControlsScript::GetHitBlocking(Hit& hit, int remainingFrames, const glm
     if (currentState == FighterState::Crouch) {
         PlayGuardReaction(basics.blockingCrouchingHit, hit,
                           "Blocking Crouching Hit animation not found! Make sure you have it set on Character -> Basic Moves -> Blocking Crouching Hit");
-    } else if (!grounded()) {
+    } else if (currentState != FighterState::Stand && !grounded()) {
         PlayGuardReaction(basics.blockingAirHit, hit,
                           "Blocking Air Hit animation not found! Make sure you have it set on Character -> Basic Moves -> Blocking Air Hit");
     } else if (currentState == FighterState::Stand && struck && struck->type == HitBoxType::low && HasClip(basics.blockingLowHit)) {
@@ -177,7 +177,7 @@ void PlimControlsScript::GetHitParry(Hit& hit, int remainingFrames, const glm::v
     if (currentState == FighterState::Crouch) {
         PlayGuardReaction(basics.parryCrouching, hit,
                           "Parry Crouching animation not found! Make sure you have it set on Character -> Basic Moves -> Parry Animations -> Crouching");
-    } else if (!grounded()) {
+    } else if (currentState != FighterState::Stand && !grounded()) {
         PlayGuardReaction(basics.parryAir, hit,
                           "Parry Air animation not found! Make sure you have it set on Character -> Basic Moves -> Parry Animations -> Air");
     } else if (currentState == FighterState::Stand && struck && struck->type == HitBoxType::low && HasClip(basics.parryLow)) {

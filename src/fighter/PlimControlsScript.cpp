@@ -1,6 +1,7 @@
 #include "fighter/PlimControlsScript.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <glm/geometric.hpp>
 
@@ -272,7 +273,9 @@ void PlimControlsScript::StepRestingClips() {
     restingTimer += StepSeconds();
     if (restingTimer < idle.restingClipInterval) return;
     restingTimer = 0;
-    const std::string clip = "idle_" + std::to_string(platform::Random::Range(2, 6));
+    // Drawn from 2 to 6 and rounded, so the two end clips come up half as often as the others.
+    const long number = std::lround(platform::Random::Range(2.0f, 6.0f));
+    const std::string clip = "idle_" + std::to_string(number);
     if (myMoveSetScript->AnimationExists(clip)) myMoveSetScript->PlayBasicMove(idle, clip, false);
 }
 

@@ -20,15 +20,19 @@ struct StandUpKind {
 
 StandUpKind ChooseStandUp(const BasicMoves& basics, const KnockDownOptions& knockDown, FighterState state,
                           const std::string& hitAnimation, StandUpOptions standUpOverride) {
+    // A reaction the stance lacks has no name, and no hit animation is one of them.
+    const auto reactedWith = [&](const BasicMoveInfo& reaction) {
+        return !reaction.name.empty() && hitAnimation == reaction.name;
+    };
     if (state != FighterState::Down) {
-        if (hitAnimation == basics.getHitCrumple.name) return {&knockDown.crumple, 5};
+        if (reactedWith(basics.getHitCrumple)) return {&knockDown.crumple, 5};
         return {};
     }
-    if (hitAnimation == basics.getHitHighKnockdown.name || standUpOverride == StandUpOptions::HighKnockdownClip)
+    if (reactedWith(basics.getHitHighKnockdown) || standUpOverride == StandUpOptions::HighKnockdownClip)
         return {&knockDown.high, 2};
-    if (hitAnimation == basics.getHitHighLowKnockdown.name || standUpOverride == StandUpOptions::LowKnockdownClip)
+    if (reactedWith(basics.getHitHighLowKnockdown) || standUpOverride == StandUpOptions::LowKnockdownClip)
         return {&knockDown.highLow, 3};
-    if (hitAnimation == basics.getHitSweep.name || standUpOverride == StandUpOptions::SweepClip)
+    if (reactedWith(basics.getHitSweep) || standUpOverride == StandUpOptions::SweepClip)
         return {&knockDown.sweep, 4};
     return {&knockDown.air, 1};
 }
@@ -56,11 +60,12 @@ void PlimControlsScript::StepStandUpClip() {
     const StandUpKind kind = ChooseStandUp(basics, OptionsOrDefault(config().knockDownOptions), currentState,
                                            currentHitAnimation, standUpOverride);
     if (!kind.options || stunTime > kind.options->standUpTime) return;
+    // Hidden whether or not there is a clip to stand up with: the hit boxes follow the timing.
+    if (!kind.options->standUpHitBoxes && myHitBoxesScript) myHitBoxesScript->HideHitBoxes(true);
     if (kind.clip == 1 && basics.standUp.clip1.empty()) {
         platform::Log::Error("Stand Up animation not found! Make sure you have it set on Character -> Basic Moves -> Stand Up");
         return;
     }
-    if (!kind.options->standUpHitBoxes && myHitBoxesScript) myHitBoxesScript->HideHitBoxes(true);
     const std::string clip = PlimMoveSetScript::GetAnimationString(basics.standUp, kind.clip);
     if (myMoveSetScript->IsAnimationPlaying(clip)) return;
     myMoveSetScript->PlayBasicMove(basics.standUp, clip);

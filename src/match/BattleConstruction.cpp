@@ -18,6 +18,20 @@
 namespace arvex {
 namespace {
 
+// Each switched-on walk, then its line when preloads are logged, so the first use of an effect,
+// a projectile or a model in the battle does not stall.
+void PreloadBattleTemplates(const PlimGlobalInfo& config) {
+    const auto preload = [&config](bool wanted, const auto* object, const char* loaded) {
+        if (!wanted) return;
+        PlimArvex::PreloadTemplates(object);
+        if (config.debugOptions.preloadedObjects) platform::Log::Info(loaded);
+    };
+    preload(config.preloadHitEffects, config.hitOptions ? &*config.hitOptions : nullptr, "Hit Effects Loaded");
+    preload(config.preloadStage, config.selectedStage.get(), "Stage Loaded");
+    preload(config.preloadCharacter1, config.player1Character.get(), "Character 1 Loaded");
+    preload(config.preloadCharacter2, config.player2Character.get(), "Character 2 Loaded");
+}
+
 // The HUD from its template, or a plain screen standing in for it so the battle still runs.
 void BuildBattleGui() {
     PlimArvexScreen* hud = ScreenWorkers::InstantiateScreen(ScreenWorkers::Gui().battleGUI);
@@ -72,7 +86,9 @@ void BattleConstruction::Build() {
 
     PlimArvex::p1ControlsScript = BuildFighter("Player1", *game);
     PlimArvex::p2ControlsScript = BuildFighter("Player2", *game);
+    PreloadBattleTemplates(config);
     if (config.warmAllShaders) platform::Shader::WarmupAll();
+    PlimArvex::preloadVisited.clear();
 }
 
 void BattleConstruction::EndGame() {

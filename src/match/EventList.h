@@ -18,23 +18,20 @@ class EventList<void(Args...)> {
 public:
     using Handler = platform::BoundCall<void(Args...)>;
 
-    void Subscribe(Handler handler) {
-        auto next = std::make_shared<std::vector<Handler>>(*handlers_);
-        next->push_back(std::move(handler));
-        handlers_ = std::move(next);
-    }
+    void Subscribe(Handler handler) { Add(handlers_, std::move(handler)); }
 
     // Removes the last equal handler (same member on the same target); nothing when there is none.
-    void Unsubscribe(const Handler& handler) {
-        const auto found = std::find(handlers_->rbegin(), handlers_->rend(), handler);
-        if (found == handlers_->rend()) return;
-        auto next = std::make_shared<std::vector<Handler>>(*handlers_);
-        next->erase(next->begin() + (std::distance(found, handlers_->rend()) - 1));
-        handlers_ = std::move(next);
-    }
+    void Unsubscribe(const Handler& handler) { Remove(handlers_, handler); }
+
+    // A watcher sees every raise before the listeners but is no listener itself: `empty` and `size`
+    // leave it out, so following a match from outside never changes what the game does.
+    void Watch(Handler handler) { Add(watchers_, std::move(handler)); }
+    void Unwatch(const Handler& handler) { Remove(watchers_, handler); }
 
     void Raise(Args... args) const {
-        const std::shared_ptr<const std::vector<Handler>> held = handlers_;
+        const List heldWatchers = watchers_;
+        const List held = handlers_;
+        for (const Handler& watcher : *heldWatchers) watcher(args...);
         for (const Handler& handler : *held) handler(args...);
     }
 
@@ -42,7 +39,24 @@ public:
     std::size_t size() const { return handlers_->size(); }
 
 private:
-    std::shared_ptr<const std::vector<Handler>> handlers_ = std::make_shared<const std::vector<Handler>>();
+    using List = std::shared_ptr<const std::vector<Handler>>;
+
+    static void Add(List& list, Handler handler) {
+        auto next = std::make_shared<std::vector<Handler>>(*list);
+        next->push_back(std::move(handler));
+        list = std::move(next);
+    }
+
+    static void Remove(List& list, const Handler& handler) {
+        const auto found = std::find(list->rbegin(), list->rend(), handler);
+        if (found == list->rend()) return;
+        auto next = std::make_shared<std::vector<Handler>>(*list);
+        next->erase(next->begin() + (std::distance(found, list->rend()) - 1));
+        list = std::move(next);
+    }
+
+    List handlers_ = std::make_shared<const std::vector<Handler>>();
+    List watchers_ = std::make_shared<const std::vector<Handler>>();
 };
 
 }  // namespace arvex

@@ -119,39 +119,39 @@ EventTrace::EventTrace(std::ostream& out) : out_(out) {
         Write("OnInput", {{"inputs", names + "]"}, {"player", Integer(player)}});
     });
 
-    PlimArvex::OnLifePointsChange.Subscribe(lifePoints_);
-    PlimArvex::OnRoundBegins.Subscribe(roundBegins_);
-    PlimArvex::OnNewAlert.Subscribe(newAlert_);
-    PlimArvex::OnHit.Subscribe(hit_);
-    PlimArvex::OnMove.Subscribe(move_);
-    PlimArvex::OnGameBegin.Subscribe(gameBegin_);
-    PlimArvex::OnGameEnds.Subscribe(gameEnds_);
-    PlimArvex::OnRoundEnds.Subscribe(roundEnds_);
-    PlimArvex::OnGamePaused.Subscribe(gamePaused_);
-    PlimArvex::OnScreenChanged.Subscribe(screenChanged_);
-    PlimArvex::OnStoryModeStarted.Subscribe(storyStarted_);
-    PlimArvex::OnStoryModeCompleted.Subscribe(storyCompleted_);
-    PlimArvex::OnTimer.Subscribe(timer_);
-    PlimArvex::OnTimeOver.Subscribe(timeOver_);
-    PlimArvex::OnInput.Subscribe(input_);
+    PlimArvex::OnLifePointsChange.Watch(lifePoints_);
+    PlimArvex::OnRoundBegins.Watch(roundBegins_);
+    PlimArvex::OnNewAlert.Watch(newAlert_);
+    PlimArvex::OnHit.Watch(hit_);
+    PlimArvex::OnMove.Watch(move_);
+    PlimArvex::OnGameBegin.Watch(gameBegin_);
+    PlimArvex::OnGameEnds.Watch(gameEnds_);
+    PlimArvex::OnRoundEnds.Watch(roundEnds_);
+    PlimArvex::OnGamePaused.Watch(gamePaused_);
+    PlimArvex::OnScreenChanged.Watch(screenChanged_);
+    PlimArvex::OnStoryModeStarted.Watch(storyStarted_);
+    PlimArvex::OnStoryModeCompleted.Watch(storyCompleted_);
+    PlimArvex::OnTimer.Watch(timer_);
+    PlimArvex::OnTimeOver.Watch(timeOver_);
+    PlimArvex::OnInput.Watch(input_);
 }
 
 EventTrace::~EventTrace() {
-    PlimArvex::OnLifePointsChange.Unsubscribe(lifePoints_);
-    PlimArvex::OnRoundBegins.Unsubscribe(roundBegins_);
-    PlimArvex::OnNewAlert.Unsubscribe(newAlert_);
-    PlimArvex::OnHit.Unsubscribe(hit_);
-    PlimArvex::OnMove.Unsubscribe(move_);
-    PlimArvex::OnGameBegin.Unsubscribe(gameBegin_);
-    PlimArvex::OnGameEnds.Unsubscribe(gameEnds_);
-    PlimArvex::OnRoundEnds.Unsubscribe(roundEnds_);
-    PlimArvex::OnGamePaused.Unsubscribe(gamePaused_);
-    PlimArvex::OnScreenChanged.Unsubscribe(screenChanged_);
-    PlimArvex::OnStoryModeStarted.Unsubscribe(storyStarted_);
-    PlimArvex::OnStoryModeCompleted.Unsubscribe(storyCompleted_);
-    PlimArvex::OnTimer.Unsubscribe(timer_);
-    PlimArvex::OnTimeOver.Unsubscribe(timeOver_);
-    PlimArvex::OnInput.Unsubscribe(input_);
+    PlimArvex::OnLifePointsChange.Unwatch(lifePoints_);
+    PlimArvex::OnRoundBegins.Unwatch(roundBegins_);
+    PlimArvex::OnNewAlert.Unwatch(newAlert_);
+    PlimArvex::OnHit.Unwatch(hit_);
+    PlimArvex::OnMove.Unwatch(move_);
+    PlimArvex::OnGameBegin.Unwatch(gameBegin_);
+    PlimArvex::OnGameEnds.Unwatch(gameEnds_);
+    PlimArvex::OnRoundEnds.Unwatch(roundEnds_);
+    PlimArvex::OnGamePaused.Unwatch(gamePaused_);
+    PlimArvex::OnScreenChanged.Unwatch(screenChanged_);
+    PlimArvex::OnStoryModeStarted.Unwatch(storyStarted_);
+    PlimArvex::OnStoryModeCompleted.Unwatch(storyCompleted_);
+    PlimArvex::OnTimer.Unwatch(timer_);
+    PlimArvex::OnTimeOver.Unwatch(timeOver_);
+    PlimArvex::OnInput.Unwatch(input_);
 }
 
 void EventTrace::Write(const char* event, const std::vector<Field>& fields) {

@@ -8,7 +8,7 @@ namespace arvex {
 
 std::shared_ptr<PlimGlobalInfo> LoadFirstSceneConfig(const std::string& configName) {
     auto loaded = std::make_shared<LoadedConfig>(LoadGlobalConfig(configName));
-    if (!*loaded) return std::make_shared<PlimGlobalInfo>();
+    if (!*loaded) return nullptr;
     // The configuration keeps the cache of the characters and moves it points into alive.
     PlimGlobalInfo* config = loaded->config.get();
     return std::shared_ptr<PlimGlobalInfo>(std::move(loaded), config);

@@ -10,8 +10,8 @@ namespace arvex {
 
 class PlimArvex;
 
-// The configuration under the asset root; a missing or broken file (already logged with file, line
-// and column) gives a default configuration, so the game still starts.
+// The configuration under the asset root; null for a missing file, broken JSON or a file that holds
+// no object (already logged with file, line and column): there is no game to start then.
 std::shared_ptr<PlimGlobalInfo> LoadFirstSceneConfig(const std::string& configName);
 
 // Builds the first scene into the (empty) world; start-up runs before the first step.

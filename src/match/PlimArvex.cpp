@@ -31,6 +31,7 @@
 #include "screens/PlimArvexScreen.h"
 #include "presentation/PresentationTypes.h"
 #include "screens/ScreenTypes.h"
+#include "services/ServiceTypes.h"
 
 namespace arvex {
 
@@ -127,8 +128,6 @@ bool PlimArvex::isPaused() { return platform::Time::timeScale() == 0; }
 
 void PlimArvex::Quit() { platform::Engine::Quit(); }
 
-bool PlimArvex::IsInstalled(const std::string& className) { return platform::TypeRegistry::Has(className); }
-
 // The configuration's screen templates, not their instances.
 const ScreenTemplate& PlimArvex::GetIntroScreen() { return ScreenWorkers::Gui().introScreen; }
 const ScreenTemplate& PlimArvex::GetMainMenuScreen() { return ScreenWorkers::Gui().mainMenuScreen; }
@@ -148,7 +147,6 @@ const ScreenTemplate& PlimArvex::GetHostGameScreen() { return ScreenWorkers::Gui
 const ScreenTemplate& PlimArvex::GetJoinGameScreen() { return ScreenWorkers::Gui().joinGameScreen; }
 const ScreenTemplate& PlimArvex::GetConnectionLostScreen() { return ScreenWorkers::Gui().connectionLostScreen; }
 
-
 // ---- Start-up ----
 
 void PlimArvex::Start() {
@@ -165,6 +163,7 @@ void PlimArvex::Start() {
     RegisterFighterTypes();
     RegisterScreenTypes();
     RegisterPresentationTypes();
+    RegisterServiceTypes();
     isKeyMapInstalled = IsInstalled("KeyMap");
     isAiAddonInstalled = IsInstalled("RuleBasedAI");
     isNetworkAddonInstalled = IsInstalled("NetworkController");

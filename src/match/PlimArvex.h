@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -23,6 +24,7 @@
 #include "platform/Component.h"
 #include "platform/Ref.h"
 #include "platform/SceneObject.h"
+#include "platform/TypeRegistry.h"
 
 namespace arvex {
 
@@ -123,6 +125,8 @@ struct PlimArvexState {
     bool player1WonLastGame = false;
     int storyStageIndex = 0;
     StoryModeProgress storyModeProgress;
+    // What the preload walk of the battle being built has met: loaded templates and lists.
+    std::set<const void*> preloadVisited;
 
     EventList<void(float, const PlimCharacterInfo*)> OnLifePointsChange;
     EventList<void(int)> OnRoundBegins;
@@ -194,6 +198,7 @@ public:
     static inline bool& player1WonLastGame = state.player1WonLastGame;
     static inline int& storyStageIndex = state.storyStageIndex;
     static inline StoryModeProgress& storyModeProgress = state.storyModeProgress;
+    static inline std::set<const void*>& preloadVisited = state.preloadVisited;
 
     static inline auto& OnLifePointsChange = state.OnLifePointsChange;
     static inline auto& OnRoundBegins = state.OnRoundBegins;
@@ -256,8 +261,33 @@ public:
     static void JoinGame(const std::string& address);
     static void DisconnectFromGame();
     static void Quit();
-    // An optional part of the game is present exactly when its class is registered.
+    // Optional parts of the game are found by class name: present exactly when their class is
+    // registered. Null when no class has that name (exact, case-sensitive).
+    static const platform::TypeRegistry::Entry* SearchClass(const std::string& className);
     static bool IsInstalled(const std::string& className);
+
+    // Instantiates (dormant, gone at the end of the frame) each template the record names directly
+    // or through its lists, once per battle construction; a template shared by both fighters or
+    // by the stage is made once. Single nested records are not followed.
+    static void PreloadTemplates(const HitOptions* object);
+    static void PreloadTemplates(const StageOptions* object);
+    static void PreloadTemplates(const PlimCharacterInfo* object);
+
+    // Network play. The network add-on is not part of this game: its seats are absent, so none of
+    // its events ever arrive and nothing reaches StartNetworkGame in play.
+    // The seat number of the local (remote) network seat; -1 when there is none.
+    static int GetLocalPlayer();
+    static int GetRemotePlayer();
+    static void SetSynchronizedRandomSeed(std::uint64_t seed);
+    // Hands seat 1's sources to the local network seat and opens character selection in the
+    // network mode; `localPlayer` (1 or 2) is the seat this machine plays.
+    static void StartNetworkGame(float fadeTime, int localPlayer);
+    static void OnPlayerConnected();
+    static void OnConnectedToServer();
+    static void OnServerInitialized();
+    static void OnPlayerDisconnected(const std::string& player);
+    static void OnDisconnectedFromServer(const std::string& reason);
+    static void OnFailedToConnect(const std::string& error);
 
     // A screen asks for a switch through this slot: the screen switching sits above the screens and
     // fills it in. Without a time the switch takes its own default fade.

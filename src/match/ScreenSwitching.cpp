@@ -1,6 +1,7 @@
 #include "match/ScreenSwitching.h"
 
 #include <optional>
+
 #include "match/PlimArvex.h"
 #include "match/ScreenWorkers.h"
 #include "platform/Scene.h"
@@ -77,11 +78,11 @@ void ScreenSwitching::StartConnectionLostScreen() { StartConnectionLostScreen(De
 void ScreenSwitching::StartConnectionLostScreen(float fadeTime) { Switch(fadeTime, ScreenWorkers::ConnectionLost); }
 
 // Starting straight into a battle skips the stage selection: the first stage stands in for it, or
-// the quick start could never build a battle.
+// the quick start could never build a battle. The loading-battle screen still shows when there is one.
 void ScreenSwitching::StartLoadingBattleWorker(float fadeTime) {
     const PlimGlobalInfo& config = *PlimArvex::config;
     if (!config.selectedStage && !config.stages.empty()) PlimArvex::SetStage(&config.stages.front());
-    ScreenWorkers::Battle(fadeTime);
+    ScreenWorkers::LoadingBattle(fadeTime);
 }
 
 void ScreenSwitching::StartPlayerVersusPlayer() { StartPlayerVersusPlayer(DefaultFade()); }

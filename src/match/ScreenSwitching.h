@@ -58,7 +58,8 @@ public:
     static void StartJoinGameScreen(float fadeTime);
     static void StartConnectionLostScreen();
     static void StartConnectionLostScreen(float fadeTime);
-    // The battle built at once, behind a black screen (start-up straight into a battle).
+    // Start-up straight into a battle: the loading-battle screen at once, or the battle when there is
+    // no such screen.
     static void StartLoadingBattleWorker(float fadeTime);
 
     // Mode starters: the mode and both seats' CPU flags, then character selection.

@@ -38,6 +38,10 @@ public:
 
     // The last presented frame as PNG; false with the reason when there is none or writing failed.
     virtual bool SaveScreenshot(const std::filesystem::path& file, std::string* error) = 0;
+
+    // Hands an already checked https address to the system browser or store (never a shell);
+    // false with the reason when the system could not.
+    virtual bool OpenUrl(const std::string& address, std::string* error) = 0;
 };
 
 }  // namespace arvex::platform

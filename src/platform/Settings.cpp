@@ -28,6 +28,26 @@ SettingsState& State() {
     return state;
 }
 
+std::filesystem::path Beside(const std::filesystem::path& file, const std::string& suffix) {
+    std::filesystem::path path = file;
+    path += suffix;
+    return path;
+}
+
+// The first save writes defaults over the file, so what could not be read is kept for the player.
+void KeepUnreadable(const std::filesystem::path& file) {
+    const std::filesystem::path kept = Beside(file, ".bad");
+    std::error_code ec;
+    std::filesystem::copy_file(file, kept, std::filesystem::copy_options::overwrite_existing, ec);
+    if (ec) {
+        Log::Error("settings file '" + file.string() + "' is unreadable and cannot be kept as '" + kept.string() +
+                   "': " + ec.message() + "; using defaults");
+    } else {
+        Log::Warning("settings file '" + file.string() + "' is unreadable; kept as '" + kept.string() +
+                     "', using defaults");
+    }
+}
+
 void Load(SettingsState& s) {
     s.loaded = true;
     s.values.clear();
@@ -37,7 +57,7 @@ void Load(SettingsState& s) {
     text << in.rdbuf();
     auto document = nlohmann::json::parse(text.str(), nullptr, false);
     if (document.is_discarded() || !document.is_object()) {
-        Log::Warning("settings file '" + s.file.string() + "' is unreadable; using defaults");
+        KeepUnreadable(s.file);
         return;
     }
     for (const auto& [key, value] : document.items()) {
@@ -128,8 +148,8 @@ bool Settings::Save() {
 
     std::error_code ec;
     if (s.file.has_parent_path()) std::filesystem::create_directories(s.file.parent_path(), ec);
-    std::filesystem::path temporary = s.file;
-    temporary += ".tmp";
+    // One temporary per process: two games saving at once must not write into each other's.
+    const std::filesystem::path temporary = Beside(s.file, "." + std::to_string(::getpid()) + ".tmp");
     std::string error;
     bool ok = WriteFile(temporary, text, error);
     if (ok) {

@@ -1,8 +1,9 @@
 #pragma once
 // The player's persistent settings: integers, floats and texts by key, written by an explicit
-// Save. One JSON file; a missing file gives defaults silently, an unreadable one is logged and
-// gives defaults. Save writes a temporary file beside it and renames it over, so a crash never
-// leaves half a file.
+// Save. One JSON file; a missing file gives defaults silently, an unreadable one is logged, kept
+// beside it as "<file>.bad" and gives defaults. Save writes a temporary file of its own process
+// beside it and renames it over, so a crash never leaves half a file and two games saving at once
+// both succeed (the last one's values stay).
 #include <filesystem>
 #include <string>
 #include <string_view>

@@ -185,7 +185,8 @@ void PlimStateMachineControl::SetSpeed(const Key& key, float speed) {
     auto record = GetAnimationData(key);
     if (!record) return;
     record->speed = speed;
-    record->normalizedSpeed = speed / record->originalSpeed;
+    // A record registered frozen has no speed to be a factor of: the factor is the speed itself.
+    record->normalizedSpeed = record->originalSpeed != 0.0f ? speed / record->originalSpeed : speed;
     if (record == currentAnimationData) SetSpeed(speed);
 }
 

@@ -45,7 +45,8 @@ struct SeatRead {
 SeatRead Read(const PlimArvexController* seat) {
     SeatRead read;
     if (seat == nullptr) return read;
-    const InputOptions& options = PlimArvex::config->inputOptions;
+    static const InputOptions defaults;
+    const InputOptions& options = PlimArvex::config ? PlimArvex::config->inputOptions : defaults;
     read.direction = {seat->GetAxisRaw(seat->horizontalAxis), seat->GetAxisRaw(seat->verticalAxis), 0};
     read.moved = seat->GetButtonDown(seat->horizontalAxis) || seat->GetButtonDown(seat->verticalAxis);
     read.confirm = seat->GetButtonDown(options.confirmButton);

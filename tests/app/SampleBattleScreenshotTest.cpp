@@ -1,40 +1,16 @@
 // The real launcher in a window under a virtual X server, shot in the middle of the sample battle:
 // the picture must show the stage, both fighters and both life bars of the battle HUD.
 #include <gtest/gtest.h>
-#include <stb/stb_image.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "support/Fixtures.h"
+#include "LauncherShot.h"
 
-namespace arvex {
+namespace arvex::test {
 namespace {
-
-struct Rgb {
-    int r, g, b;
-};
-
-struct Picture {
-    int width = 0;
-    int height = 0;
-    std::vector<unsigned char> rgb;
-
-    Rgb At(int x, int y) const {
-        const unsigned char* p = rgb.data() + (static_cast<std::size_t>(y) * width + x) * 3;
-        return {p[0], p[1], p[2]};
-    }
-};
-
-struct Box {
-    int left, top, right, bottom;  // pixels, right and bottom excluded
-};
 
 // The battle HUD's life bars on the 1280x720 reference canvas: 512x22, 44 px in from the top corners.
 constexpr int kWidth = 1280;
@@ -44,15 +20,6 @@ constexpr Box kLifeBar2{kWidth - 556, 40, kWidth - 44, 62};
 constexpr Rgb kLifeColour{242, 204, 51};  // the HUD template's (0.95, 0.8, 0.2)
 // Between the names under the life bars and the gauges and info line at the bottom: where fighters stand.
 constexpr Box kArena{0, 110, kWidth, 600};
-
-int Distance(Rgb a, Rgb b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); }
-
-int CountIn(const Picture& picture, Box box, auto&& matches) {
-    int count = 0;
-    for (int y = box.top; y < box.bottom; ++y)
-        for (int x = box.left; x < box.right; ++x) count += matches(picture.At(x, y)) ? 1 : 0;
-    return count;
-}
 
 // The tints the fighters' model templates give the grey mannequin.
 struct FighterColour {
@@ -118,38 +85,14 @@ std::string Joined(const std::vector<std::string>& lines) {
     return text;
 }
 
-Picture Load(const std::filesystem::path& file) {
-    Picture picture;
-    int channels = 0;
-    std::unique_ptr<unsigned char, void (*)(void*)> pixels(
-        stbi_load(file.string().c_str(), &picture.width, &picture.height, &channels, 3), stbi_image_free);
-    if (!pixels) {
-        ADD_FAILURE() << "cannot read " << file << ": " << stbi_failure_reason();
-        return {};
-    }
-    picture.rgb.assign(pixels.get(), pixels.get() + static_cast<std::size_t>(picture.width) * picture.height * 3);
-    return picture;
-}
-
-std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
-
 TEST(SampleBattleScreenshot, MidBattleFrameShowsTheStageBothFightersAndTheLifeBars) {
-    const std::filesystem::path scratch = test::ScratchDir();
-    const std::filesystem::path shot = scratch / "mid-battle.png";
-    const std::filesystem::path log = scratch / "arvex.log";
-    // 600 frames is some ten seconds of battle at least: past the intros and the round call.
-    const std::string command = "xvfb-run -a -s '-screen 0 1280x720x24' " + Quoted(ARVEX_LAUNCHER_EXE) +
-                                " --assets " + Quoted(test::SourceDir() / "assets") +
-                                " --config config/cpu-vs-cpu.json --settings " + Quoted(scratch / "settings.json") +
-                                " --frames 600 --screenshot " + Quoted(shot) + " >" + Quoted(log) + " 2>&1";
-    const int status = std::system(command.c_str());
-    std::ifstream logFile(log);
-    const std::string output((std::istreambuf_iterator<char>(logFile)), std::istreambuf_iterator<char>());
-    ASSERT_EQ(status, 0) << command << "\n" << output;
-    ASSERT_TRUE(std::filesystem::exists(shot)) << output;
+    // 780 frames is some thirteen seconds at least: past the loading-battle screen, the intros and the
+    // round call.
+    const LauncherShot shot = ShootLauncher("config/cpu-vs-cpu.json", 780);
+    ASSERT_TRUE(shot.ran) << shot.output;
 
-    const std::vector<std::string> missing = MissingFromBattleFrame(Load(shot));
-    EXPECT_TRUE(missing.empty()) << "screenshot " << shot << Joined(missing);
+    const std::vector<std::string> missing = MissingFromBattleFrame(LoadPicture(shot.file));
+    EXPECT_TRUE(missing.empty()) << "screenshot " << shot.file << Joined(missing);
 }
 
 // The check itself must see a broken frame: a window that only ever cleared to one colour.
@@ -160,4 +103,4 @@ TEST(SampleBattleScreenshot, AFlatFrameMissesEverything) {
 }
 
 }  // namespace
-}  // namespace arvex
+}  // namespace arvex::test

@@ -1,8 +1,10 @@
-// Blocking and parrying in a fixture bout: a jab blocked by holding back, the pose that needs reset
-// animations, the stances each hit type gets past, a block that would knock out, a parry inside its
-// window and one tapped too early, the parry's share of the block stun, and the parry highlight.
+// Blocking and parrying in a fixture bout: a jab blocked by holding back or by the automatic guard,
+// the pose that needs reset animations, the stances each hit type gets past, the reaction each state
+// plays, a block that would knock out, a parry inside its window, one tapped too early and one tapped
+// the wrong way, the parry's share of the block stun, and the parry highlight.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "combat/CombatBout.h"
@@ -118,6 +120,42 @@ TEST_F(Blocking, InTheAirOnlyTheAirOptionsGuard) {
     EXPECT_FALSE(p2->TestBlockStances(HitType::Low));
 }
 
+// The reaction is chosen by state first: a fighter standing in the air guards as a standing one.
+TEST_F(Blocking, TheGuardReactionFollowsTheStanceBeforeTheAir) {
+    // The brawler has no air reactions: choosing one is told by its missing-clip line.
+    const auto choseAir = [&] {
+        return game.log().Contains(platform::LogLevel::Error, "Blocking Air Hit animation not found!") ||
+               game.log().Contains(platform::LogLevel::Error, "Parry Air animation not found!");
+    };
+    struct Case {
+        FighterState state;
+        bool airborne;
+        const char* block;  // none: the air reaction
+        const char* parry;
+    } cases[] = {
+        {FighterState::Stand, false, "blockingHighHit", "parryHigh"},
+        {FighterState::Stand, true, "blockingHighHit", "parryHigh"},
+        {FighterState::Crouch, false, "blockingCrouchingHit", "parryCrouching"},
+        {FighterState::StraightJump, true, nullptr, nullptr},
+    };
+    const glm::vec3 ground = p2->transform()->position();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.state)) + (c.airborne ? " in the air" : ""));
+        p2->transform()->SetPosition(ground + glm::vec3(0, c.airborne ? 2.0f : 0.0f, 0));
+        p2->currentState = c.state;
+        Hit hit = GuardedHit();
+        p2->GetHitBlocking(hit, 12, {});
+        if (c.block) {
+            EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.block));
+        }
+        p2->GetHitParry(hit, 12, {});
+        if (c.parry) {
+            EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying(c.parry));
+        }
+        EXPECT_EQ(choseAir(), c.block == nullptr);
+    }
+}
+
 TEST_F(Blocking, ABlockThatWouldTakeTheLastLifeIsTakenAsACleanHit) {
     p2->myInfo->currentLifePoints = 1;
     Hit hit = GuardedHit();
@@ -152,6 +190,60 @@ TEST_F(Blocking, AParryTappedTooEarlyLeavesTheHitClean) {
     EXPECT_FALSE(p2->blockStunned);
     EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 27);
     EXPECT_EQ(CountEvents("Parry!"), 0);
+}
+
+// The tap that opens the parry window is the configured direction, back or forward, and only that.
+TEST_F(Blocking, TheParryTapIsTheConfiguredDirection) {
+    struct Case {
+        ParryType type;
+        bool tapBack;
+        bool parried;
+    } cases[] = {
+        {ParryType::TapBack, true, true},
+        {ParryType::TapBack, false, false},
+        {ParryType::TapForward, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(EnumName(c.type)) + (c.tapBack ? ", tapped back" : ", tapped forward"));
+        Block().parryType = c.type;
+        if (c.tapBack)
+            HoldBack(2);
+        else
+            HoldForward(2);
+        game.RunFrames(1);
+        Release(2, InputType::HorizontalAxis);
+        Tap(1, CommandInput::Button1);
+        ASSERT_TRUE(RunUntil([&] { return p2->blockStunned || p2->comboHits() > 0; }, 30));
+        EXPECT_EQ(p2->blockStunned, c.parried);
+        EXPECT_EQ(CountEvents("Parry!"), c.parried ? 1 : 0);
+        // Back to a rested fighter for the next tap.
+        ASSERT_TRUE(RunUntil([&] { return !p2->blockStunned && p2->comboHits() == 0 && !p1->currentMove; }, 120));
+        game.RunFrames(30);
+        p2->myInfo->currentLifePoints = 30;
+        game.ClearEvents();
+    }
+}
+
+// With the automatic guard a fighter back at rest raises it by itself; holding back is not needed.
+TEST_F(Blocking, AnAutomaticGuardBlocksWithoutInputOnceTheFighterIsBackAtRest) {
+    struct Case {
+        BlockType type;
+        bool blocked;
+    } cases[] = {{BlockType::AutoBlock, true}, {BlockType::HoldBack, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(EnumName(c.type));
+        Block().blockType = c.type;
+        // A jab of its own, and the fighter comes back to rest under the current guard.
+        p2->CastMove(Move(kJab), true);
+        ASSERT_TRUE(RunUntil([&] { return !p2->currentMove; }, 60));
+        game.RunFrames(2);
+        Tap(1, CommandInput::Button1);
+        ASSERT_TRUE(RunUntil([&] { return p2->blockStunned || p2->comboHits() > 0; }, 30));
+        EXPECT_EQ(p2->blockStunned, c.blocked);
+        EXPECT_EQ(p2->comboHits(), c.blocked ? 0 : 1);
+        ASSERT_TRUE(RunUntil([&] { return !p2->blockStunned && p2->comboHits() == 0 && !p1->currentMove; }, 120));
+        game.RunFrames(30);
+    }
 }
 
 // A parry's share of the block stun is the real fraction of its percentage.

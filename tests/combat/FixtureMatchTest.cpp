@@ -1,6 +1,6 @@
-// A whole match of the small fighters, straight into the battle: player 1 opens with a thrown orb,
-// then jabs by script, player 2 stands, and the event lines show the hits, both knock-outs and the
-// game end.
+// A whole match of the small fighters with a plain HUD, straight into the battle: player 1 opens
+// with a thrown orb, then jabs by script, player 2 stands, and the event lines show the hits, both
+// knock-outs and the game end.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,6 +9,7 @@
 #include "fighter/PlimControlsScript.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "platform/Log.h"
 #include "support/game/GameHarness.h"
 
 namespace arvex::test {
@@ -71,9 +72,11 @@ TEST(FixtureMatch, AnOrbAndJabsKnockOutTwoRoundsAndEndTheGame) {
 
     std::vector<std::string> outline;
     int hits = 0;
+    int roundsWonByThrower = 0;
     for (const std::string& line : game.events()) {
         const std::string name = EventName(line);
         if (name == "OnHit") ++hits;
+        if (name == "OnRoundEnds" && line.find("\"winner\":\"Slinger\"") != std::string::npos) ++roundsWonByThrower;
         if (name == "OnGameBegin" || name == "OnRoundBegins" || name == "OnRoundEnds" || name == "OnGameEnds")
             outline.push_back(name);
     }
@@ -82,9 +85,11 @@ TEST(FixtureMatch, AnOrbAndJabsKnockOutTwoRoundsAndEndTheGame) {
     EXPECT_EQ(outline, expected);
     // 30 life points at most 3 a jab, in each of two rounds.
     EXPECT_GE(hits, 20);
-    ASSERT_TRUE(thrower && target);
-    EXPECT_EQ(thrower->roundsWon, 2);
-    EXPECT_EQ(target->roundsWon, 0);
+    EXPECT_EQ(roundsWonByThrower, 2);
+    // The HUD leaves the finished battle for the menus, which this configuration does not have.
+    game.RunFrames(3 * 60);
+    EXPECT_FALSE(thrower || target);
+    EXPECT_TRUE(game.log().Contains(platform::LogLevel::Error, "Main Menu Screen not found!"));
 }
 
 }  // namespace

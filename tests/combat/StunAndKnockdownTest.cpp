@@ -1,16 +1,22 @@
-// Stun in a running fight: a knock-down lying out its time and standing up, the release of a stun
-// that is already spent, and a stun held while a fighter that never recovers in the air flies.
+// Stun in a running fight: a knock-down lying out its time and standing up (with or without a
+// stand-up clip), the release of a stun that is already spent, and a stun held while a fighter that
+// never recovers in the air flies.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 
 #include "combat/CombatBout.h"
 #include "combat/PhysicsBout.h"
+#include "platform/Log.h"
 
 namespace arvex::test {
 namespace {
 
 using Stun = PhysicsBout;
+
+bool AllHidden(const PlimHitBoxesScript& boxes) {
+    return std::all_of(boxes.hitBoxes.begin(), boxes.hitBoxes.end(), [](const HitBox& box) { return box.hide.get(); });
+}
 
 TEST_F(Stun, AKnockedDownFighterLiesOutItsTimeThenStandsUpForTheLastPartAndIsReleased) {
     StartApart();
@@ -33,10 +39,6 @@ TEST_F(Stun, AKnockedDownFighterLiesOutItsTimeThenStandsUpForTheLastPartAndIsRel
     EXPECT_EQ(p2->stunTime, 0);
 }
 
-bool AllHidden(const PlimHitBoxesScript& boxes) {
-    return std::all_of(boxes.hitBoxes.begin(), boxes.hitBoxes.end(), [](const HitBox& box) { return box.hide.get(); });
-}
-
 using SweptDown = CombatBout;
 
 // The sweep's knock-down lies 2 s, then stands up over 0.6 s with its body boxes hidden.
@@ -50,6 +52,22 @@ TEST_F(SweptDown, ASweepFromTheButtonsKnocksDownAndTheFighterStandsUpUntouchable
     EXPECT_TRUE(AllHidden(*p2->HitBoxes()));
     ASSERT_TRUE(RunUntil([&] { return p2->currentSubState != FighterSubState::Stunned; }, 60));
     EXPECT_EQ(p2->currentState, FighterState::Stand);
+    EXPECT_FALSE(std::any_of(p2->HitBoxes()->hitBoxes.begin(), p2->HitBoxes()->hitBoxes.end(),
+                             [](const HitBox& box) { return box.hide.get(); }));
+}
+
+// The stand-up timing hides the boxes even when there is no clip to stand up with.
+TEST_F(Stun, WithoutAStandUpClipTheHitBoxesAreHiddenForTheStandUpAllTheSame) {
+    StartApart();
+    config->knockDownOptions.emplace().air.standUpHitBoxes = false;
+    p2->MoveSet()->basicMoves->standUp.clip1 = {};
+    p2->currentSubState = FighterSubState::Stunned;
+    p2->stunTime = p2->ApplyKnockdown(config->knockDownOptions->air);
+    ASSERT_GT(RunUntil([&] { return p2->stunTime <= 0.6f; }, 400), 0);
+    game.RunFrames(1);
+    EXPECT_TRUE(game.log().Contains(platform::LogLevel::Error, "Stand Up animation not found!"));
+    EXPECT_TRUE(AllHidden(*p2->HitBoxes()));
+    ASSERT_GT(RunUntil([&] { return p2->currentSubState != FighterSubState::Stunned; }, 60), 0);
     EXPECT_FALSE(std::any_of(p2->HitBoxes()->hitBoxes.begin(), p2->HitBoxes()->hitBoxes.end(),
                              [](const HitBox& box) { return box.hide.get(); }));
 }

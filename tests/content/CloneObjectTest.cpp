@@ -30,13 +30,19 @@ TEST(CloneObject, DeepCopyOfAHitMakesNewBoxesSharesMovesAndRestartsDisabled) {
     const Hit copy = CloneObject::DeepCopy(played.hit);
 
     ASSERT_EQ(copy.hurtBoxes.size(), 2u);
-    EXPECT_NE(&copy.hurtBoxes[1], &played.hit.hurtBoxes[1]);
     EXPECT_EQ(copy.hurtBoxes[1].radius, 1.5f);
     EXPECT_EQ(copy.hurtBoxes[1].position.get(), glm::vec3(0));
     EXPECT_EQ(copy.throwMove.get(), &played.slam);
     EXPECT_EQ(copy.techMove.get(), &played.escape);
     EXPECT_FALSE(copy.disabled);
     EXPECT_TRUE(RecordDifferences(played.hit, copy).empty());
+
+    // New boxes: what one execution does to its boxes never reaches the authored hit.
+    Hit execution = CloneObject::DeepCopy(played.hit);
+    execution.hurtBoxes[1].radius = 4;
+    execution.hurtBoxes.pop_back();
+    EXPECT_EQ(played.hit.hurtBoxes.size(), 2u);
+    EXPECT_EQ(played.hit.hurtBoxes[1].radius, 1.5f);
 }
 
 TEST(CloneObject, DeepCopyOfAPullInIsEqual) {

@@ -135,13 +135,16 @@ TEST_F(ContentLoaderTest, SampleConfigurationLoadsWithoutComplaint) {
     EXPECT_TRUE(loaded.config->selectedLanguage);
 }
 
-TEST_F(ContentLoaderTest, MissingOrBrokenConfigurationGivesNoConfiguration) {
+TEST_F(ContentLoaderTest, MissingBrokenOrNonObjectConfigurationGivesNoConfiguration) {
     platform::AssetPaths::SetRoot(test::ScratchDir());
     EXPECT_FALSE(LoadGlobalConfig("config/none.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "cannot load \"config/none.json\""));
     std::ofstream(platform::AssetPaths::Root() / "broken.json") << "{\"fps\": 60,\n \"gameName\": }";
     EXPECT_FALSE(LoadGlobalConfig("broken.json"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "broken.json:2:14: broken JSON")) << log.Entries().back().text;
+    std::ofstream(platform::AssetPaths::Root() / "list.json") << "[{\"fps\": 60}]";
+    EXPECT_FALSE(LoadGlobalConfig("list.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "list.json: expected an object")) << log.Entries().back().text;
 }
 
 }  // namespace

@@ -27,7 +27,7 @@ namespace {
 
 using platform::LogLevel;
 
-const char* const kConfigurations[] = {"config/global.json", "config/cpu-vs-cpu.json"};
+const char* const kConfigurations[] = {"config/global.json", "config/cpu-vs-cpu.json", "config/touch.json"};
 constexpr const char* kModel = "models/mannequin.glb";
 
 std::filesystem::path AssetsDir() { return test::SourceDir() / "assets"; }
@@ -48,7 +48,7 @@ void ForEachText(const Json& json, const std::string& path,
 }
 
 bool IsAssetName(const std::string& text) {
-    for (const char* folder : {"audio/", "models/", "templates/", "stages/", "moves/", "characters/", "config/"})
+    for (const char* folder : {"audio/", "models/", "templates/", "stages/", "moves/", "characters/", "config/", "input/", "screens/"})
         if (text.rfind(folder, 0) == 0) return true;
     return false;
 }
@@ -92,7 +92,7 @@ protected:
     platform::Log::Capture log;
 };
 
-TEST_F(SampleGameTest, BothConfigurationsLoadWithoutComplaint) {
+TEST_F(SampleGameTest, EveryConfigurationLoadsWithoutComplaint) {
     for (const char* name : kConfigurations) {
         SCOPED_TRACE(name);
         const auto loaded = LoadGlobalConfig(name);

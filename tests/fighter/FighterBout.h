@@ -42,6 +42,9 @@ protected:
         p2 = BuildFighter("Player2", &battle->transform());
         PlimArvex::p1ControlsScript = p1;
         PlimArvex::p2ControlsScript = p2;
+        // The battle HUD listens to the game's begin, which sets the game running; this stands in for it.
+        PlimArvex::OnGameBegin.Subscribe(
+            GameBeginHandler([](const PlimCharacterInfo*, const PlimCharacterInfo*, const StageOptions*) {}));
         game.Script(1);
         game.Script(2);
     }

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <map>
+#include <memory>
+#include <string>
 
 #include "fighter/FighterBout.h"
 #include "input/PlimArvexController.h"
 #include "platform/BoundAction.h"
+#include "platform/animation/AnimationClip.h"
+#include "presentation/PlimStateMachineControl.h"
 #include "platform/render/Renderer.h"
 #include "platform/ui/ScreenText.h"
 
@@ -129,6 +134,31 @@ TEST_F(FighterSetUp, FightersTooCloseArePushedApart) {
     // 2 - 1 too close: player 1 moves 0.5 left; player 2 then finds 0.5 too close and moves 0.25.
     EXPECT_NEAR(p1->transform()->position().x, -0.5f, 1e-5f);
     EXPECT_NEAR(p2->transform()->position().x, 1.25f, 1e-5f);
+}
+
+// Resting draws from 2 to 6 and rounds, so every extra idle clip plays, the two ends half as often.
+TEST_F(FighterSetUp, RestingClipsDrawEveryExtraIdleClipUpToTheSixth) {
+    StartFight();
+    PlimMoveSetScript& moveSet = *p1->MoveSet();
+    auto keys = std::make_shared<platform::ClipKeys>();
+    keys->length = 1.0f;
+    const platform::AnimationClip rest("rest", keys);
+    for (int n = 2; n <= 6; ++n)
+        moveSet.StateMachineControl()->AddClip(&rest, "idle_" + std::to_string(n), 1.0f, platform::WrapMode::Once);
+    moveSet.basicMoves->idle.restingClipInterval = 0;  // a draw on every resting step
+
+    std::map<int, int> drawn;
+    for (int step = 0; step < 400; ++step) {
+        game.RunFrames(1);
+        for (int n = 2; n <= 6; ++n) {
+            if (!moveSet.IsAnimationPlaying("idle_" + std::to_string(n))) continue;
+            ++drawn[n];
+            moveSet.PlayAnimation("idle", 0.0f);
+        }
+    }
+    ASSERT_EQ(drawn.size(), 5u);
+    EXPECT_LT(drawn[2], drawn[4]);
+    EXPECT_LT(drawn[6], drawn[4]);
 }
 
 // Only a mirror match tints player 2, after which the colours are what a parry highlight restores.

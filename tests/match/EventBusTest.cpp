@@ -76,10 +76,12 @@ TEST_F(EventBusTest, AHandlerOnADestroyedObjectIsNotCalled) {
     EXPECT_EQ(Calls(), std::vector<std::string>{"b1"});
 }
 
-TEST_F(EventBusTest, GameBeginsWithoutListenersLeavesTheGameStopped) {
-    harness.StopEvents();
+// The harness's trace watches the bus as the launcher's does: it is no listener the game reacts to.
+TEST_F(EventBusTest, GameBeginsWithoutListenersLeavesTheGameStoppedWhileTheTraceWatches) {
+    harness.ClearEvents();
     PlimArvex::FireGameBegins();
     EXPECT_FALSE(PlimArvex::gameRunning);
+    EXPECT_TRUE(harness.events().empty()) << "an event without listeners is not raised";
 
     PlimCharacterInfo kaito, mira;
     kaito.characterName = "Kaito";
@@ -99,8 +101,9 @@ TEST_F(EventBusTest, GameBeginsNamesBothCharactersAndTheStage) {
     mira.characterName = "Mira";
     PlimArvex::SetPlayer1(&kaito);
     PlimArvex::SetPlayer2(&mira);
+    PlimArvex::OnGameBegin.Subscribe(GameBeginHandler([](const PlimCharacterInfo*, const PlimCharacterInfo*, const StageOptions*) {}));
     PlimArvex::FireGameBegins();
-    EXPECT_TRUE(PlimArvex::gameRunning);  // the trace is a listener
+    EXPECT_TRUE(PlimArvex::gameRunning);
     EXPECT_EQ(harness.events().back(), R"({"frame":0,"event":"OnGameBegin","player1":"Kaito","player2":"Mira","stage":null})");
 }
 

@@ -38,7 +38,7 @@ protected:
         config->p2CPUControl = false;
         game.Boot(config);
         game.Script(2);
-        game.RunFrames(8 * 60);  // intros, the round call and "Fight!"
+        game.RunFrames(11 * 60);  // the loading-battle screen, intros, the round call and "Fight!"
     }
 
     const InputReferences& Input(InputType type, CommandInput button) {

@@ -282,7 +282,7 @@ TEST_F(ScreenSwitchingTest, AFallBackChainLeavesTheBattleOnceWithOneAdvertisemen
     ScreenSwitching::StartCreditsScreen(0);
     EXPECT_EQ(platform::Ads::interstitialRequests(), before + 1);
     EXPECT_EQ(Lines(LogLevel::Info, "Interstitial advertisement requested"), 1);
-    EXPECT_TRUE(PlimArvex::OnGameBegin.size() == 1) << "only the event trace still listens";
+    EXPECT_TRUE(PlimArvex::OnGameBegin.empty()) << "the hidden HUD no longer listens";
     game.RunFrames(1);
     EXPECT_FALSE(PlimArvex::battleGUI);
     EXPECT_FALSE(platform::Scene::Find("Game"));

@@ -50,6 +50,19 @@ TEST(StartUpTest, TheSampleGameBootsHeadlessOntoItsIntroWithSeat2ForTheCpu) {
     EXPECT_FALSE(PlimArvex::isNetworkAddonInstalled);
 }
 
+TEST(StartUpTest, AQuickStartPassesThroughTheLoadingScreenIntoABattleAgainstTheCpu) {
+    GameHarness harness(SourceDir() / "assets");
+    harness.Boot("config/cpu-vs-cpu.json");
+
+    ASSERT_NE(PlimArvex::currentScreen.get(), nullptr);
+    EXPECT_EQ(PlimArvex::currentScreen->ClassName(), std::string("PlimDefaultLoadingBattleScreen"));
+    EXPECT_EQ(platform::Scene::Find("Player1"), nullptr);
+    harness.RunFrames(300);
+    EXPECT_EQ(harness.log().Count(LogLevel::Error), 0);
+    EXPECT_NE(platform::Scene::Find("Player1"), nullptr);
+    EXPECT_NE(platform::Scene::Find("Player2"), nullptr);
+}
+
 TEST(StartUpTest, TheUserInterfaceRootAndTheDebugTexts) {
     GameHarness harness;
     auto config = std::make_shared<PlimGlobalInfo>();
@@ -140,21 +153,23 @@ TEST(StartUpTest, StartingAtOnceSkipsTheMenusWithTheStoredCharactersAndSeats) {
         EXPECT_EQ(PlimArvex::GetPlayer2(), &mira);
         EXPECT_FALSE(PlimArvex::GetCPU(1));
         EXPECT_TRUE(PlimArvex::GetCPU(2));
-        EXPECT_FALSE(harness.log().Contains(LogLevel::Info, "Intro screen requested"));
+        // Past the intro and the menus to the loading-battle worker, which without its screen builds
+        // the battle at once (and stops at the missing stage).
+        EXPECT_FALSE(harness.log().Contains(LogLevel::Error, "Main Menu Screen not found!"));
+        EXPECT_TRUE(harness.log().Contains(LogLevel::Info, "Loading Battle Screen not found!"));
+        EXPECT_NE(PlimArvex::gameEngine, nullptr);
+        EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "No stage selected."));
     }
 }
 
-TEST(StartUpTest, ABrokenConfigurationIsReportedAndTheGameStartsWithDefaults) {
+// The launcher ends with an error then (tests/match/launcher-events.sh): there is no game to start.
+TEST(StartUpTest, ABrokenConfigurationIsReportedAndGivesNoGame) {
     const auto root = ScratchDir();
     std::filesystem::create_directories(root / "config");
     std::ofstream(root / "config" / "broken.json") << "{\n  \"fps\": 60,\n  \"gameName\": \n}\n";
     GameHarness harness(root);
-    harness.Boot("config/broken.json");
-    harness.RunFrames(3);
-
+    EXPECT_EQ(LoadFirstSceneConfig("config/broken.json"), nullptr);
     EXPECT_TRUE(harness.log().Contains(LogLevel::Error, "config/broken.json:4:1"));
-    EXPECT_EQ(PlimArvex::currentNetworkFrame, 3);
-    EXPECT_EQ(PlimArvex::config->fps, 60);
 }
 
 }  // namespace

@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <fstream>
 #include <sstream>
 
@@ -55,20 +59,33 @@ TEST_F(SettingsTest, ValuesSurviveASaveAndAFreshStart) {
     EXPECT_EQ(Settings::GetInt("UCSM", -1), -1);
 }
 
-TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsLoggedWithDefaults) {
+TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsKeptAsBadWithDefaults) {
     {
         platform::Log::Capture log;
         EXPECT_EQ(Settings::GetInt("MusicEnabled", 1), 1);
         EXPECT_TRUE(log.Entries().empty());
     }
     std::filesystem::create_directories(file_.parent_path());
+    auto kept = file_;
+    kept += ".bad";
     for (const char* corrupt : {"{\"MusicEnabled\": 0", "[1, 2]", "\x01\x02garbage"}) {
         WriteAll(file_, corrupt);
         Reopen();
         platform::Log::Capture log;
         EXPECT_EQ(Settings::GetInt("MusicEnabled", 1), 1) << corrupt;
         EXPECT_TRUE(log.Contains(LogLevel::Warning, file_.string())) << corrupt;
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, kept.string())) << corrupt;
+        Settings::SetInt("SoundsEnabled", 0);
+        ASSERT_TRUE(Settings::Save());
+        EXPECT_EQ(ReadAll(kept), corrupt) << "the defaults are written over the file, not over what it held";
     }
+}
+
+// Each process saves through a temporary of its own; the one of another process is never touched.
+std::filesystem::path TemporaryOf(const std::filesystem::path& file, long pid) {
+    auto temporary = file;
+    temporary += "." + std::to_string(pid) + ".tmp";
+    return temporary;
 }
 
 TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
@@ -77,8 +94,7 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
     const std::string saved = ReadAll(file_);
 
     // A crash before the rename leaves a stale temporary; it is neither read nor in the way.
-    auto temporary = file_;
-    temporary += ".tmp";
+    const auto temporary = TemporaryOf(file_, ::getpid());
     WriteAll(temporary, "{\"MusicEnabled\": 0, \"half");
     Reopen();
     EXPECT_EQ(Settings::GetInt("MusicEnabled", 7), 1);
@@ -95,6 +111,25 @@ TEST_F(SettingsTest, AFailedSaveLeavesTheOldFileWhole) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "settings not saved"));
     EXPECT_EQ(ReadAll(file_), before);
     EXPECT_NE(before, saved);
+}
+
+TEST_F(SettingsTest, TwoGamesSavingAtOnceBothSucceed) {
+    Settings::SetInt("MusicEnabled", 1);
+    ASSERT_TRUE(Settings::Save());
+    std::fflush(nullptr);
+    const pid_t other = ::fork();
+    ASSERT_NE(other, -1);
+    int failed = 0;
+    for (int i = 0; i < 40; ++i) failed += Settings::Save() ? 0 : 1;
+    if (other == 0) ::_exit(failed == 0 ? 0 : 1);
+    int status = 0;
+    ::waitpid(other, &status, 0);
+    EXPECT_EQ(failed, 0);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other game failed to save";
+    Reopen();
+    EXPECT_EQ(Settings::GetInt("MusicEnabled", 7), 1);
+    EXPECT_FALSE(std::filesystem::exists(TemporaryOf(file_, ::getpid())));
+    EXPECT_FALSE(std::filesystem::exists(TemporaryOf(file_, other)));
 }
 
 TEST_F(SettingsTest, TheDefaultFileFollowsTheConfigHome) {

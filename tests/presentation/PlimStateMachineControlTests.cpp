@@ -122,6 +122,13 @@ TEST_F(StateMachinePlayer, SpeedsOfTheCurrentRecordReachTheAnimatorAsMagnitudes)
 
     player->Pause();
     EXPECT_FLOAT_EQ(player->GetSpeed(), 0.0f);
+
+    // A record registered frozen takes a speed without dividing by its own 0.
+    player->AddClip(jab.get(), "frozenJab", 0.0f, WrapMode::Once);
+    player->Play("frozenJab", 0.0f, 0.0f, false);
+    player->SetSpeed("frozenJab", 2.0f);
+    EXPECT_FLOAT_EQ(player->GetNormalizedSpeed("frozenJab"), 2.0f);
+    EXPECT_FLOAT_EQ(player->GetSpeed(), 2.0f);
 }
 
 TEST_F(StateMachinePlayer, ClipPositionCountsClipSecondsAndJumpsClamp) {

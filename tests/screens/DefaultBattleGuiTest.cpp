@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -405,7 +406,19 @@ TEST_F(DefaultBattleGuiTest, TheSampleTemplateBuildsEveryWidgetWithoutComplaint)
         EXPECT_EQ(gui->wonRoundsImages.size(), 3u);
         EXPECT_TRUE(std::all_of(gui->wonRoundsImages.begin(), gui->wonRoundsImages.end(), [](const auto& image) { return bool(image); }));
     }
-    EXPECT_TRUE(sample->timer && sample->mainAlert.text && sample->announcer.options);
+    ASSERT_TRUE(sample->timer && sample->mainAlert.text && sample->announcer.options);
+    // The announcer has a line for every call, each one a file of the sample game.
+    const AnnouncerOptions& announcer = *sample->announcer.options;
+    std::vector<std::string> lines;
+    for (const auto* clip : {&announcer.round1, &announcer.round2, &announcer.round3, &announcer.otherRounds,
+                             &announcer.finalRound, &announcer.fight, &announcer.player1Wins, &announcer.player2Wins,
+                             &announcer.perfect, &announcer.firstHit, &announcer.counterHit, &announcer.parry,
+                             &announcer.timeOver})
+        lines.push_back(clip->name());
+    for (const ComboAnnouncer& combo : announcer.combos) lines.push_back(combo.audio.name());
+    EXPECT_GE(announcer.combos.size(), 2u);
+    for (const std::string& line : lines)
+        EXPECT_TRUE(!line.empty() && std::filesystem::is_regular_file(SourceDir() / "assets" / line)) << "\"" << line << "\"";
     EXPECT_TRUE(sample->wonRounds.NotFinishedRounds && sample->wonRounds.WonRounds && sample->wonRounds.LostRounds);
     EXPECT_EQ(sample->pauseScreen.name(), "screens/pause.json");
 }

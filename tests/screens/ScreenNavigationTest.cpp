@@ -206,6 +206,23 @@ TEST_F(ScreenNavigationTest, BothSeatsSteerOneSelectionSeatOneFirst) {
     EXPECT_EQ(Selected(), "Top");
 }
 
+// A screen stepped before any configuration is assigned reads its seats with the default buttons.
+TEST_F(ScreenNavigationTest, WithoutAConfigurationTheSeatsStillSteer) {
+    AddButton("Top", {0, 50});
+    AddButton("Bottom", {0, -50});
+    ScreenNavigation::PressSelected(nullptr, select);
+    ASSERT_EQ(Selected(), "Top");
+    // Held until the seat sees it; no screen is current, so nothing acts on it in these steps.
+    Hold(1, InputType::VerticalAxis, -1);
+    game.RunFrames(3);
+
+    const std::shared_ptr<PlimGlobalInfo> assigned = PlimArvex::config;
+    PlimArvex::config = nullptr;
+    ScreenNavigation::DefaultNavigationSystem(nullptr, select, move, {}, select);
+    PlimArvex::config = assigned;
+    EXPECT_EQ(Selected(), "Bottom");
+}
+
 TEST_F(ScreenNavigationTest, TheCancelButtonIsPressedByTheCancelInput) {
     platform::Button* back = AddButton("Back", {0, 0});
     auto* screen = platform::Scene::CreateObject("Menu", PlimArvex::canvas->transform())->AddComponent<PlimDefaultArvexScreen>();

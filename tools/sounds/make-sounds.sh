@@ -176,6 +176,13 @@ announce player-1-wins "Player one wins!"
 announce player-2-wins "Player two wins!"
 announce first-hit "First hit!"
 announce counter-hit "Counter hit!"
+announce parry "Parry!"
+# Later rounds of a long match, past the three numbered calls.
+announce next-round "Next round"
+# Combos, by the fewest hits each is called for.
+announce combo "Combo!"
+announce great-combo "Great combo!"
+announce amazing-combo "Amazing combo!"
 
 # ---------------------------------------------------------------------------------------------
 # Music loops: bass and drums (and a plain lead) on a grid of sixteenth notes. A sixteenth is a

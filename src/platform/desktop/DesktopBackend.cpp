@@ -71,6 +71,13 @@ public:
         return capture_.Save(file, error);
     }
 
+    // SDL hands the address to the desktop's own opener; no shell sees it.
+    bool OpenUrl(const std::string& address, std::string* error) override {
+        if (SDL_OpenURL(address.c_str()) == 0) return true;
+        if (error) *error = SDL_GetError();
+        return false;
+    }
+
 private:
     void Close() {
         // GPU objects go before the context that owns them.

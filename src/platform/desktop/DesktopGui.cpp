@@ -45,7 +45,6 @@ void DesktopGui::BeginFrame() {
     ImGui_ImplSDL2_NewFrame();
     ImGui::NewFrame();
     frameBegun_ = true;
-    DrawCornerLabel();
 }
 
 void DesktopGui::DrawCanvases(int height) {
@@ -61,20 +60,6 @@ void DesktopGui::Render() {
     ImGui::Render();
     ImGui_ImplOpenGL3_RenderDrawData(ImGui::GetDrawData());
     frameBegun_ = false;
-}
-
-// Straight onto a draw list rather than an auto-sized window, which ImGui hides on its first frame:
-// the label is there from the very first presented frame. Drawn first on the background list, it
-// lies under the UI and the GUI pass, so screens and a fade cover it.
-void DesktopGui::DrawCornerLabel() {
-    constexpr const char* kLabel = "Arvex";
-    const ImVec2 padding(6, 3);
-    const ImVec2 origin(10, 10);
-    const ImVec2 size = ImGui::CalcTextSize(kLabel);
-    ImDrawList* draw = ImGui::GetBackgroundDrawList();
-    draw->AddRectFilled(origin, ImVec2(origin.x + size.x + 2 * padding.x, origin.y + size.y + 2 * padding.y),
-                        IM_COL32(0, 0, 0, 140), 4.0f);
-    draw->AddText(ImVec2(origin.x + padding.x, origin.y + padding.y), IM_COL32(235, 235, 240, 255), kLabel);
 }
 
 }  // namespace arvex::platform::desktop

@@ -27,8 +27,6 @@ public:
     void Render();
 
 private:
-    void DrawCornerLabel();
-
     CanvasDrawer canvases_;
     GuiPassDrawer guiPass_;
     bool open_ = false;

@@ -15,6 +15,8 @@ public:
     void BeginFrame() override {}
     void Present() override { ++framesPresented_; }
     bool SaveScreenshot(const std::filesystem::path& file, std::string* error) override;
+    // No browser here: the address is only recorded (Browser::opened).
+    bool OpenUrl(const std::string&, std::string*) override { return true; }
 
     int framesPresented() const { return framesPresented_; }
 

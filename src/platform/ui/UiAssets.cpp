@@ -40,7 +40,7 @@ bool IsJpeg(std::span<const std::uint8_t> b) { return b.size() >= 3 && b[0] == 0
 
 }  // namespace
 
-std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std::string* error) {
+std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std::string* error, int maxSide) {
     const auto fail = [error](std::string reason) {
         if (error) *error = std::move(reason);
         return nullptr;
@@ -48,7 +48,11 @@ std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std:
     if (!IsPng(bytes) && !IsJpeg(bytes)) return fail("not a PNG or JPEG picture");
     if (bytes.size() > static_cast<std::size_t>(INT_MAX)) return fail("too large");
     int width = 0, height = 0, channels = 0;
-    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
+    const int size = static_cast<int>(bytes.size());
+    if (maxSide > 0 && stbi_info_from_memory(bytes.data(), size, &width, &height, &channels) &&
+        (width > maxSide || height > maxSide))
+        return fail("picture larger than " + std::to_string(maxSide) + " x " + std::to_string(maxSide));
+    stbi_uc* pixels = stbi_load_from_memory(bytes.data(), size, &width, &height, &channels, 4);
     if (!pixels) return fail(std::string("undecodable picture: ") + stbi_failure_reason());
     auto texture = std::make_shared<Texture>(width, height);
     std::memcpy(texture->rgba().data(), pixels, texture->rgba().size());

@@ -21,8 +21,9 @@ std::shared_ptr<Texture> LoadTexture(std::string_view assetName);
 std::shared_ptr<Sprite> LoadSprite(std::string_view assetName);
 std::shared_ptr<Font> LoadFont(std::string_view fontName);
 
-// Pixels from PNG or JPEG bytes (files, downloads); null with the reason in `error` otherwise.
-std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std::string* error);
+// Pixels from PNG or JPEG bytes (files, downloads); null with the reason in `error` otherwise,
+// also when `maxSide` is above 0 and either side of the picture is larger (checked before decoding).
+std::shared_ptr<Texture> DecodeTexture(std::span<const std::uint8_t> bytes, std::string* error, int maxSide = 0);
 
 // The asset name a loaded texture came from; empty for one made in code.
 std::string_view NameOf(const Texture* texture);

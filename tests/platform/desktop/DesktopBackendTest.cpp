@@ -38,7 +38,7 @@ TEST(DesktopBackendOpenTest, AVideoDriverThatCannotStartIsRefusedWithSdlsReason)
     EXPECT_NE(error.find("no-such-driver"), std::string::npos) << error;
 }
 
-TEST_F(DesktopBackendTest, ScreenshotShowsTheLastFrameUprightWithTheCornerLabel) {
+TEST_F(DesktopBackendTest, ScreenshotOfAFrameWithNothingDrawnIsTheClearColourAlone) {
     const DisplayInfo display = backend_->Display();
     EXPECT_EQ(display.width, 1280);
     EXPECT_EQ(display.height, 720);
@@ -49,14 +49,10 @@ TEST_F(DesktopBackendTest, ScreenshotShowsTheLastFrameUprightWithTheCornerLabel)
     ASSERT_EQ(image.width, display.width);
     ASSERT_EQ(image.height, display.height);
 
-    // Everything that is not the clear colour is the label, and it sits in the top-left corner:
-    // rows read the wrong way round would put it at the bottom.
+    // The backend draws nothing of its own over a frame: only the screens and the GUI pass do.
     const unsigned char* background = image.At(image.width / 2, image.height / 2);
     EXPECT_EQ(background[3], 255) << "screenshots are opaque";
-    const Spread label = PixelsOtherThan(image, background);
-    EXPECT_GT(label.count, 100) << "the frame is one flat colour";
-    EXPECT_LT(label.bottom, 60);
-    EXPECT_LT(label.right, 120);
+    EXPECT_EQ(CountPixelsOtherThan(image, background), 0);
 }
 
 TEST_F(DesktopBackendTest, ScreenshotFailsWithAReasonBeforeAnyFrameAndForAnUnwritablePath) {
@@ -142,13 +138,13 @@ TEST_F(DesktopBackendGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsCo
     Image image = Frames(2);
     const unsigned char red[4] = {255, 0, 0, 255};
     ASSERT_EQ(image.width, 1280);
-    EXPECT_EQ(PixelsOtherThan(image, red).count, 0) << "edges, corners and the corner label are all under the fade";
+    EXPECT_EQ(CountPixelsOtherThan(image, red), 0) << "edges and corners are all under the fade";
 
     drawing_->fade->SetPixel(0, 0, {0, 0, 1, 1});
     drawing_->fade->Apply();
     const unsigned char blue[4] = {0, 0, 255, 255};
     image = Frames(1);
-    EXPECT_EQ(PixelsOtherThan(image, blue).count, 0) << "a changed texture is uploaded again";
+    EXPECT_EQ(CountPixelsOtherThan(image, blue), 0) << "a changed texture is uploaded again";
 
     // Another texture in the same place, at the same revision as the one it replaces.
     drawing_->fade.emplace(1, 1);
@@ -157,11 +153,11 @@ TEST_F(DesktopBackendGuiPassTest, AFadeTextureCoversTheWholeFrameAndFollowsItsCo
     drawing_->fade->Apply();
     const unsigned char green[4] = {0, 255, 0, 255};
     image = Frames(1);
-    EXPECT_EQ(PixelsOtherThan(image, green).count, 0) << "a new texture at a reused address shows its own pixels";
+    EXPECT_EQ(CountPixelsOtherThan(image, green), 0) << "a new texture at a reused address shows its own pixels";
 
     drawing_->showFade = false;
     image = Frames(1);
-    EXPECT_GT(PixelsOtherThan(image, green).count, image.width * image.height / 2) << "the fade is gone";
+    EXPECT_GT(CountPixelsOtherThan(image, green), image.width * image.height / 2) << "the fade is gone";
 }
 
 TEST_F(DesktopBackendGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
@@ -171,11 +167,11 @@ TEST_F(DesktopBackendGuiPassTest, APanelIsDrawnWhereItsGroupPutsIt) {
     ASSERT_EQ(image.width, 1280);
     const unsigned char* background = image.At(image.width - 1, image.height - 1);
 
-    // Below the corner label, only the box at (100, 50)-(300, 250) differs from the clear colour
-    // (its anti-aliased border may touch one pixel beyond).
+    // Only the box at (100, 50)-(300, 250) differs from the clear colour (its anti-aliased border
+    // may touch one pixel beyond); rows read the wrong way round would put it at the bottom.
     int outsideTheBox = 0;
     int reddish = 0;
-    for (int y = 60; y < image.height; ++y) {
+    for (int y = 0; y < image.height; ++y) {
         for (int x = 0; x < image.width; ++x) {
             const unsigned char* pixel = image.At(x, y);
             const bool inBox = x >= 99 && x <= 300 && y >= 49 && y <= 250;

@@ -28,25 +28,13 @@ inline bool SamePixel(const unsigned char* a, const unsigned char* b) {
     return a[0] == b[0] && a[1] == b[1] && a[2] == b[2] && a[3] == b[3];
 }
 
-// Where the pixels that differ from `background` lie.
-struct Spread {
+// How many pixels differ from `background`.
+inline int CountPixelsOtherThan(const Image& image, const unsigned char* background) {
     int count = 0;
-    int left = 1 << 30, top = 1 << 30, right = -1, bottom = -1;
-};
-
-inline Spread PixelsOtherThan(const Image& image, const unsigned char* background) {
-    Spread spread;
-    for (int y = 0; y < image.height; ++y) {
-        for (int x = 0; x < image.width; ++x) {
-            if (SamePixel(image.At(x, y), background)) continue;
-            ++spread.count;
-            spread.left = std::min(spread.left, x);
-            spread.top = std::min(spread.top, y);
-            spread.right = std::max(spread.right, x);
-            spread.bottom = std::max(spread.bottom, y);
-        }
-    }
-    return spread;
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            if (!SamePixel(image.At(x, y), background)) ++count;
+    return count;
 }
 
 // The window goes to the X server when there is one, else to SDL's offscreen driver; a machine

@@ -40,7 +40,7 @@ protected:
 
     static bool IsClearColour(const unsigned char* pixel) { return pixel[0] == 18 && pixel[1] == 20 && pixel[2] == 28; }
 
-    // The highest row with something drawn in the middle third (clear of the corner label).
+    // The highest row with something drawn in the middle third.
     static int TopmostDrawnRow(const Image& image) {
         for (int y = 0; y < image.height; ++y)
             for (int x = image.width / 3; x < image.width * 2 / 3; ++x)

@@ -61,6 +61,4 @@ std::vector<std::string> GameHarness::events() const {
 
 void GameHarness::ClearEvents() { eventText_.str({}); }
 
-void GameHarness::StopEvents() { trace_.reset(); }
-
 }  // namespace arvex::test

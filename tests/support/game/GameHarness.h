@@ -54,8 +54,6 @@ public:
     // The event lines written since boot (or since the last ClearEvents).
     std::vector<std::string> events() const;
     void ClearEvents();
-    // Takes the trace off the bus, for tests of what happens when an event has no listener.
-    void StopEvents();
 
 private:
     platform::Log::Capture log_;

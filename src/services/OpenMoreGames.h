@@ -1,0 +1,21 @@
+#pragma once
+// The more-games button: a click opens the store page of the maker's other apps.
+#include <string>
+
+#include "platform/Component.h"
+#include "platform/ui/OperationTarget.h"
+
+namespace arvex {
+
+class OpenMoreGames : public platform::Component, public platform::OperationTarget {
+public:
+    std::string storeAddress;  // an https address; empty: a click opens nothing
+
+    OpenMoreGames();
+    // Bound to the button's click.
+    void OnClicked();
+
+    void VisitFields(platform::FieldVisitor& v) override;
+};
+
+}  // namespace arvex

@@ -1,0 +1,7 @@
+#pragma once
+// Registers the app services' components under their class names, for templates.
+namespace arvex {
+
+void RegisterServiceTypes();
+
+}  // namespace arvex
