@@ -13,15 +13,11 @@
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
 #include "platform/SceneObject.h"
-#include "platform/TypeRegistry.h"
 #include "platform/render/Renderer.h"
 
 namespace arvex {
 
 namespace {
-
-// Character models name the component in their templates, so it is known before any model loads.
-[[maybe_unused]] const bool kRegistered = (platform::TypeRegistry::Register<PlimHitBoxesScript>("PlimHitBoxesScript"), true);
 
 // A collider as a template authors it: its record fields and the bone it follows, either an object
 // of the template ("#id") or a bone of the loaded rig by name.

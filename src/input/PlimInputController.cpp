@@ -1,6 +1,6 @@
 #include "input/PlimInputController.h"
 
-#include "input/KeyMapPackage.h"
+#include "platform/input/KeyMapPackage.h"
 #include "match/PlimArvex.h"
 #include "platform/input/Input.h"
 
@@ -27,7 +27,7 @@ void PlimInputController::BindPlatformInput() {
 }
 
 void PlimInputController::BindKeyMap() {
-    const auto& package = KeyMapPackage::Installed();
+    const auto& package = platform::KeyMapPackage::Installed();
     if (!package) return;
     if (package->GetAxis) getAxisFunc = package->GetAxis;
     if (package->GetAxisRaw) getAxisRawFunc = package->GetAxisRaw;
@@ -45,8 +45,10 @@ void PlimInputController::BindKeyMap() {
 
 // Fills in what the package does not know yet; whatever the player rebound is never overwritten.
 void PlimInputController::DefineKeyMapEntries() const {
-    const KeyMapPackage& package = *KeyMapPackage::Installed();
-    const auto defined = [](const KeyMapPackage::Query& query, const std::string& name) { return query && query(name); };
+    const platform::KeyMapPackage& package = *platform::KeyMapPackage::Installed();
+    const auto defined = [](const platform::KeyMapPackage::Query& query, const std::string& name) {
+        return query && query(name);
+    };
     const auto setKey = [&](const std::string& name, const std::string& primary, const std::string& secondary) {
         if (package.SetKey) package.SetKey(name, primary, secondary);
     };

@@ -2,11 +2,14 @@
 
 #include <algorithm>
 
+#include "fighter/FighterTypes.h"
 #include "fighter/PlimControlsScript.h"
 #include "input/PlimArvexController.h"
 #include "input/PlimInputController.h"
 #include "input/PlimInputTouchController.h"
 #include "input/PlimRandomAI.h"
+#include "match/ScreenSwitching.h"
+#include "match/ScreenWorkers.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
@@ -31,7 +34,6 @@
 #include "services/ServiceTypes.h"
 
 namespace arvex {
-
 
 void PlimArvex::ResetState() { state = PlimArvexState{}; }
 
@@ -126,6 +128,25 @@ bool PlimArvex::isPaused() { return platform::Time::timeScale() == 0; }
 
 void PlimArvex::Quit() { platform::Engine::Quit(); }
 
+// The configuration's screen templates, not their instances.
+const ScreenTemplate& PlimArvex::GetIntroScreen() { return ScreenWorkers::Gui().introScreen; }
+const ScreenTemplate& PlimArvex::GetMainMenuScreen() { return ScreenWorkers::Gui().mainMenuScreen; }
+const ScreenTemplate& PlimArvex::GetOptionsScreen() { return ScreenWorkers::Gui().optionsScreen; }
+const ScreenTemplate& PlimArvex::GetCreditsScreen() { return ScreenWorkers::Gui().creditsScreen; }
+const ScreenTemplate& PlimArvex::GetCharacterSelectionScreen() { return ScreenWorkers::Gui().characterSelectionScreen; }
+const ScreenTemplate& PlimArvex::GetStageSelectionScreen() { return ScreenWorkers::Gui().stageSelectionScreen; }
+const ScreenTemplate& PlimArvex::GetLoadingBattleScreen() { return ScreenWorkers::Gui().loadingBattleScreen; }
+const ScreenTemplate& PlimArvex::GetBattleGUI() { return ScreenWorkers::Gui().battleGUI; }
+const ScreenTemplate& PlimArvex::GetVersusModeScreen() { return ScreenWorkers::Gui().versusModeScreen; }
+const ScreenTemplate& PlimArvex::GetVersusModeAfterBattleScreen() { return ScreenWorkers::Gui().versusModeAfterBattleScreen; }
+const ScreenTemplate& PlimArvex::GetStoryModeContinueScreen() { return ScreenWorkers::Gui().storyModeContinueScreen; }
+const ScreenTemplate& PlimArvex::GetStoryModeGameOverScreen() { return ScreenWorkers::Gui().storyModeGameOverScreen; }
+const ScreenTemplate& PlimArvex::GetStoryModeCongratulationsScreen() { return ScreenWorkers::Gui().storyModeCongratulationsScreen; }
+const ScreenTemplate& PlimArvex::GetNetworkGameScreen() { return ScreenWorkers::Gui().networkGameScreen; }
+const ScreenTemplate& PlimArvex::GetHostGameScreen() { return ScreenWorkers::Gui().hostGameScreen; }
+const ScreenTemplate& PlimArvex::GetJoinGameScreen() { return ScreenWorkers::Gui().joinGameScreen; }
+const ScreenTemplate& PlimArvex::GetConnectionLostScreen() { return ScreenWorkers::Gui().connectionLostScreen; }
+
 // ---- Start-up ----
 
 void PlimArvex::Start() {
@@ -138,6 +159,8 @@ void PlimArvex::Start() {
 
     // The touch kit ships with the engine: its class is there before the add-ons are looked up.
     platform::RegisterEngineTypes();
+    // Before any character model loads, as the models name the fighter classes.
+    RegisterFighterTypes();
     RegisterScreenTypes();
     RegisterPresentationTypes();
     RegisterServiceTypes();
@@ -179,9 +202,9 @@ void PlimArvex::Start() {
         config->player2Character.Select(config->p2CharStorage.get());
         SetCPU(1, config->p1CPUControl);
         SetCPU(2, config->p2CPUControl);
-        StartLoadingBattleWorker(0);
+        ScreenSwitching::StartLoadingBattleWorker(0);
     } else {
-        StartIntroScreen(0);
+        ScreenSwitching::StartIntroScreen(0);
     }
 }
 

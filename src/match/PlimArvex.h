@@ -3,8 +3,11 @@
 // holds exactly one manager state. Every other part of the game reaches it through the static
 // operations and fields below; it runs start-up, the fixed-step main loop and the per-frame input
 // sampling, and owns the round clock, the delayed actions, the events, the settings and audio.
+// Screen switching and battle construction sit above the fighters, inputs and screens
+// (match/ScreenSwitching.h, match/BattleConstruction.h); this header is what those lower parts see.
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "content/HitRecords.h"
 #include "match/DelayedAction.h"
 #include "match/EventList.h"
+#include "match/MatchState.h"
 #include "match/StoryModeProgress.h"
 #include "platform/AssetHandle.h"
 #include "platform/BoundAction.h"
@@ -38,8 +42,6 @@ class TouchInputModule;
 struct PlimMoveInfo;
 class PlimArvexController;
 class PlimArvexScreen;
-class PlimCameraScript;
-class PlimControlsScript;
 
 // Handler types of the events; characters, moves and stages are the records the raiser holds.
 using LifePointsChangeHandler = platform::BoundCall<void(float, const PlimCharacterInfo*)>;
@@ -56,6 +58,33 @@ using StoryModeHandler = platform::BoundCall<void(const PlimCharacterInfo*)>;
 using TimerHandler = platform::BoundCall<void(float)>;
 using TimeOverHandler = platform::BoundCall<void()>;
 using InputHandler = platform::BoundCall<void(const std::vector<InputReferences>&, int)>;
+
+// The screen switches the screens and the battle HUD ask for (see PlimArvex::switchScreen).
+enum class ScreenSwitch {
+    MainMenu,
+    Options,
+    Credits,
+    VersusMode,
+    CharacterSelection,
+    StageSelection,
+    LoadingBattle,
+    Game,
+    VersusModeAfterBattle,
+    StoryModeContinue,
+    StoryModeGameOver,
+    StoryModeOpening,
+    StoryMode,
+    StoryModeBattle,
+    WonStoryModeBattle,
+    NetworkGame,
+    HostGame,
+    JoinGame,
+    ConnectionLost,
+    PlayerVersusPlayer,
+    PlayerVersusCpu,
+    CpuVersusCpu,
+    TrainingMode,
+};
 
 // Every static field of the manager, with the value a fresh process starts with. The fields live
 // in one record so that the test reset restores all of them at once.
@@ -78,23 +107,14 @@ struct PlimArvexState {
     bool isTouchKitInstalled = false;
     std::int64_t currentNetworkFrame = 0;
     platform::Ref<PlimArvexScreen> currentScreen;
-    platform::Ref<PlimArvexScreen> battleGUI;
-    platform::Ref<platform::SceneObject> gameEngine;
-    bool gameRunning = false;
+    MatchState match;
     bool synchronizedRandomSeed = false;
-    float timer = 0;
-    int intTimer = 0;
-    bool timerPaused = false;
-    bool newRoundCast = false;
-    platform::Ref<PlimCameraScript> cameraScript;
     platform::Ref<platform::AudioSource> musicAudioSource;
     platform::Ref<platform::AudioSource> soundsAudioSource;
     platform::Ref<PlimArvexController> p1Controller;
     platform::Ref<PlimArvexController> p2Controller;
     platform::Ref<PlimArvexController> localPlayerController;
     platform::Ref<PlimArvexController> remotePlayerController;
-    platform::Ref<PlimControlsScript> p1ControlsScript;
-    platform::Ref<PlimControlsScript> p2ControlsScript;
     platform::Ref<platform::SceneObject> touchKitInstance;
     std::vector<DelayedAction> localDelayedActions;
     std::vector<DelayedAction> synchronizedDelayedActions;
@@ -151,23 +171,23 @@ public:
     static inline bool& isTouchKitInstalled = state.isTouchKitInstalled;
     static inline const std::int64_t& currentNetworkFrame = state.currentNetworkFrame;
     static inline platform::Ref<PlimArvexScreen>& currentScreen = state.currentScreen;
-    static inline platform::Ref<PlimArvexScreen>& battleGUI = state.battleGUI;
-    static inline platform::Ref<platform::SceneObject>& gameEngine = state.gameEngine;
-    static inline bool& gameRunning = state.gameRunning;
+    static inline platform::Ref<PlimArvexScreen>& battleGUI = state.match.battleGUI;
+    static inline platform::Ref<platform::SceneObject>& gameEngine = state.match.gameEngine;
+    static inline bool& gameRunning = state.match.gameRunning;
     static inline bool& synchronizedRandomSeed = state.synchronizedRandomSeed;
-    static inline float& timer = state.timer;
-    static inline int& intTimer = state.intTimer;
-    static inline bool& timerPaused = state.timerPaused;
-    static inline bool& newRoundCast = state.newRoundCast;
-    static inline platform::Ref<PlimCameraScript>& cameraScript = state.cameraScript;
+    static inline float& timer = state.match.timer;
+    static inline int& intTimer = state.match.intTimer;
+    static inline bool& timerPaused = state.match.timerPaused;
+    static inline bool& newRoundCast = state.match.newRoundCast;
+    static inline platform::Ref<PlimCameraScript>& cameraScript = state.match.cameraScript;
     static inline platform::Ref<platform::AudioSource>& musicAudioSource = state.musicAudioSource;
     static inline platform::Ref<platform::AudioSource>& soundsAudioSource = state.soundsAudioSource;
     static inline platform::Ref<PlimArvexController>& p1Controller = state.p1Controller;
     static inline platform::Ref<PlimArvexController>& p2Controller = state.p2Controller;
     static inline platform::Ref<PlimArvexController>& localPlayerController = state.localPlayerController;
     static inline platform::Ref<PlimArvexController>& remotePlayerController = state.remotePlayerController;
-    static inline platform::Ref<PlimControlsScript>& p1ControlsScript = state.p1ControlsScript;
-    static inline platform::Ref<PlimControlsScript>& p2ControlsScript = state.p2ControlsScript;
+    static inline platform::Ref<PlimControlsScript>& p1ControlsScript = state.match.p1ControlsScript;
+    static inline platform::Ref<PlimControlsScript>& p2ControlsScript = state.match.p2ControlsScript;
     static inline platform::Ref<platform::SceneObject>& touchKitInstance = state.touchKitInstance;
     static inline std::vector<DelayedAction>& localDelayedActions = state.localDelayedActions;
     static inline std::vector<DelayedAction>& synchronizedDelayedActions = state.synchronizedDelayedActions;
@@ -275,83 +295,13 @@ public:
     // The same, always with the first set.
     static void SetAI(int player, const PlimCharacterInfo* character);
 
-    // Screen switching. A switch fades to black over half its time; behind the black it fades back
-    // in, ends a running battle, hides the current screen and shows its template, or, when that is
-    // missing, says so and falls back to another screen. Without a time: the default fade.
-    static void StartIntroScreen();
-    static void StartIntroScreen(float fadeTime);
-    static void StartMainMenuScreen();
-    static void StartMainMenuScreen(float fadeTime);
-    static void StartOptionsScreen();
-    static void StartOptionsScreen(float fadeTime);
-    static void StartCreditsScreen();
-    static void StartCreditsScreen(float fadeTime);
-    static void StartVersusModeScreen();
-    static void StartVersusModeScreen(float fadeTime);
-    static void StartCharacterSelectionScreen();
-    static void StartCharacterSelectionScreen(float fadeTime);
-    static void StartStageSelectionScreen();
-    static void StartStageSelectionScreen(float fadeTime);
-    static void StartLoadingBattleScreen();
-    static void StartLoadingBattleScreen(float fadeTime);
-    // Builds the battle from the selections in the configuration.
-    static void StartGame();
-    static void StartGame(float fadeTime);
-    // Without a time it switches at once; the finished battle stays behind the screen.
-    static void StartVersusModeAfterBattleScreen();
-    static void StartVersusModeAfterBattleScreen(float fadeTime);
-    static void StartStoryModeContinueScreen();
-    static void StartStoryModeContinueScreen(float fadeTime);
-    static void StartStoryModeGameOverScreen();
-    static void StartStoryModeGameOverScreen(float fadeTime);
-    static void StartStoryModeCongratulationsScreen();
-    static void StartStoryModeCongratulationsScreen(float fadeTime);
-    static void StartStoryModeEndingScreen();
-    static void StartStoryModeEndingScreen(float fadeTime);
-    static void StartStoryModeOpeningScreen();
-    static void StartStoryModeOpeningScreen(float fadeTime);
-    static void StartStoryModeConversationBeforeBattleScreen(const ScreenTemplate& conversation);
-    static void StartStoryModeConversationBeforeBattleScreen(const ScreenTemplate& conversation, float fadeTime);
-    static void StartStoryModeConversationAfterBattleScreen(const ScreenTemplate& conversation);
-    static void StartStoryModeConversationAfterBattleScreen(const ScreenTemplate& conversation, float fadeTime);
-    static void StartNetworkGameScreen();
-    static void StartNetworkGameScreen(float fadeTime);
-    static void StartHostGameScreen();
-    static void StartHostGameScreen(float fadeTime);
-    static void StartJoinGameScreen();
-    static void StartJoinGameScreen(float fadeTime);
-    static void StartConnectionLostScreen();
-    static void StartConnectionLostScreen(float fadeTime);
-    // Start-up straight into a battle: the loading-battle screen at once, or the battle when there is
-    // no such screen.
-    static void StartLoadingBattleWorker(float fadeTime);
-
-    // Mode starters: the mode and both seats' CPU flags, then character selection.
-    static void StartPlayerVersusPlayer();
-    static void StartPlayerVersusPlayer(float fadeTime);
-    static void StartPlayerVersusCpu();
-    static void StartPlayerVersusCpu(float fadeTime);
-    static void StartCpuVersusCpu();
-    static void StartCpuVersusCpu(float fadeTime);
-    static void StartTrainingMode();
-    static void StartTrainingMode(float fadeTime);
-
-    // Story mode: a fresh run, the next battle of it (the same one after a loss), and a won battle.
-    static void StartStoryMode();
-    static void StartStoryMode(float fadeTime);
-    static void StartStoryModeBattle();
-    static void StartStoryModeBattle(float fadeTime);
-    static void WonStoryModeBattle();
-    static void WonStoryModeBattle(float fadeTime);
+    // A screen asks for a switch through this slot: the screen switching sits above the screens and
+    // fills it in. Without a time the switch takes its own default fade.
+    static void (*switchScreen)(ScreenSwitch which, std::optional<float> fadeTime);
+    static void SwitchScreen(ScreenSwitch which) { switchScreen(which, std::nullopt); }
+    static void SwitchScreen(ScreenSwitch which, float fadeTime) { switchScreen(which, fadeTime); }
+    // The story of a character: its own, or the default one when all share it or it has none.
     static const CharacterStory* GetCharacterStory(const PlimCharacterInfo* character);
-
-    // Instantiates the template under the canvas as the current screen and shows it; a story screen
-    // gets `followUp` first. Nothing for a missing template; false when nothing was shown.
-    static bool ShowScreen(const ScreenTemplate& screenTemplate, platform::BoundAction followUp = {});
-    // Hides and destroys the screen (at the end of the frame); `currentScreen` keeps it until then.
-    static void HideScreen(PlimArvexScreen* screen);
-    // Tears a battle down: ends a pause, hides the HUD (requesting an interstitial), destroys "Game".
-    static void EndGame();
 
     // The screen templates of the configuration (empty handles when it has no screens).
     static const ScreenTemplate& GetIntroScreen();

@@ -7,6 +7,7 @@
 #include "content/MoveRecords.h"  // the walk follows characters into their moves
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
 #include "platform/Scene.h"
@@ -87,7 +88,7 @@ void ConnectionLost() {
     if (PlimArvex::applicationQuitting) return;
     PlimArvex::connectionLost = true;
     platform::Time::SetRunInBackground(PlimArvex::config->runInBackground);
-    PlimArvex::StartConnectionLostScreen();
+    ScreenSwitching::StartConnectionLostScreen();
 }
 
 }  // namespace
@@ -130,7 +131,7 @@ void PlimArvex::StartNetworkGame(float fadeTime, int localPlayer) {
     gameMode = GameMode::NetworkGame;
     SetCPU(1, false);
     SetCPU(2, false);
-    StartCharacterSelectionScreen(fadeTime);
+    ScreenSwitching::StartCharacterSelectionScreen(fadeTime);
 }
 
 void PlimArvex::OnPlayerConnected() { StartNetworkGame(0.5f, 1); }
@@ -159,7 +160,7 @@ void PlimArvex::OnDisconnectedFromServer(const std::string& reason) {
 void PlimArvex::OnFailedToConnect(const std::string& error) {
     platform::Log::Info("Could not connect to server: " + error);
     platform::Time::SetRunInBackground(config->runInBackground);
-    StartConnectionLostScreen();
+    ScreenSwitching::StartConnectionLostScreen();
 }
 
 }  // namespace arvex

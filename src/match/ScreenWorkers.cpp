@@ -3,28 +3,21 @@
 #include <string>
 #include <utility>
 
-#include "fighter/PlimControlsScript.h"
-#include "fighter/PlimPhysicsScript.h"
+#include "match/BattleConstruction.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Color.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
-#include "platform/render/Shader.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/CanvasGroup.h"
 #include "presentation/PlimCameraFade.h"
-#include "presentation/PlimCameraScript.h"
 #include "screens/PlimArvexScreen.h"
 
 namespace arvex {
 namespace {
 
 using platform::LogLevel;
-
-constexpr const char* kPrefabHint = " Make sure you have set the prefab correctly in the Global Editor";
-
-const GameGUI& Gui() { return ScreenWorkers::Gui(); }
 
 const CharacterStory* Story() { return PlimArvex::storyModeProgress.characterStory; }
 const ScreenTemplate& StoryOpening() {
@@ -40,8 +33,8 @@ void FadeBackIn(float t) { PlimCameraFade::StartAlphaFade(platform::Color::Black
 
 void LeaveCurrentScreen(float t, bool endGame) {
     FadeBackIn(t);
-    if (endGame) PlimArvex::EndGame();
-    PlimArvex::HideScreen(PlimArvex::currentScreen.get());
+    if (endGame) BattleConstruction::EndGame();
+    ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
 }
 
 // The fixed line a missing template writes; no text means the switch falls back silently.
@@ -51,14 +44,14 @@ struct MissingLine {
 };
 
 void Report(const MissingLine& missing) {
-    if (missing.text) platform::Log::Write(missing.level, std::string(missing.text) + kPrefabHint);
+    if (missing.text) platform::Log::Write(missing.level, std::string(missing.text) + ScreenWorkers::kPrefabHint);
 }
 
 // The common worker: leave the current screen, then show the template or say so and fall back.
 void ShowOrFallBack(float t, const ScreenTemplate& screen, MissingLine missing, ScreenWorkers::Worker fallBack,
                     platform::BoundAction followUp = {}, bool endGame = true) {
     LeaveCurrentScreen(t, endGame);
-    if (PlimArvex::ShowScreen(screen, std::move(followUp))) return;
+    if (ScreenSwitching::ShowScreen(screen, std::move(followUp))) return;
     Report(missing);
     if (fallBack) fallBack(t);
 }
@@ -79,7 +72,7 @@ void ShowNetworkScreen(float t, const ScreenTemplate& screen, const char* missin
         platform::Log::Warning("Network Addon not found!");
         ScreenWorkers::MainMenu(t);
     } else {
-        PlimArvex::ShowScreen(screen);
+        ScreenSwitching::ShowScreen(screen);
     }
 }
 
@@ -88,51 +81,7 @@ void ShowConversation(float t, const ScreenTemplate& conversation, platform::Bou
                       ScreenWorkers::Worker fallBack) {
     if (!ScreenWorkers::Available(conversation)) return fallBack(t);
     LeaveCurrentScreen(t, true);
-    if (!PlimArvex::ShowScreen(conversation, std::move(followUp))) fallBack(t);
-}
-
-platform::Transform* CanvasTransform() {
-    platform::Canvas* canvas = PlimArvex::canvas.get();
-    return canvas ? canvas->transform() : nullptr;
-}
-
-// Each switched-on walk, then its line when preloads are logged, so the first use of an effect,
-// a projectile or a model in the battle does not stall.
-void PreloadBattleTemplates(const PlimGlobalInfo& config) {
-    const auto preload = [&config](bool wanted, const auto* object, const char* loaded) {
-        if (!wanted) return;
-        PlimArvex::PreloadTemplates(object);
-        if (config.debugOptions.preloadedObjects) platform::Log::Info(loaded);
-    };
-    preload(config.preloadHitEffects, config.hitOptions ? &*config.hitOptions : nullptr, "Hit Effects Loaded");
-    preload(config.preloadStage, config.selectedStage.get(), "Stage Loaded");
-    preload(config.preloadCharacter1, config.player1Character.get(), "Character 1 Loaded");
-    preload(config.preloadCharacter2, config.player2Character.get(), "Character 2 Loaded");
-}
-
-// The HUD from its template, or a plain screen standing in for it so the battle still runs.
-void BuildBattleGui() {
-    PlimArvexScreen* hud = ScreenWorkers::InstantiateScreen(Gui().battleGUI);
-    if (hud == nullptr) {
-        platform::Log::Error(std::string("Battle GUI not found!") + kPrefabHint);
-        hud = platform::Scene::CreateObject("BattleGUI", CanvasTransform())->AddComponent<PlimArvexScreen>();
-    }
-    PlimArvex::battleGUI = hud;
-    hud->OnShow();
-}
-
-// A stage whose template is missing is reported and left out; the fight goes on without it.
-void BuildStage(const StageOptions& stage, platform::SceneObject& game) {
-    const bool built = ScreenWorkers::Available(stage.prefab) &&
-                       platform::Scene::Instantiate(stage.prefab.name(), &game.transform()) != nullptr;
-    if (!built) platform::Log::Error(std::string("Stage prefab not found!") + kPrefabHint);
-}
-
-platform::Ref<PlimControlsScript> BuildFighter(const char* name, platform::SceneObject& game) {
-    platform::SceneObject* fighter = platform::Scene::CreateObject(name, &game.transform());
-    auto* controls = fighter->AddComponent<PlimControlsScript>();
-    fighter->AddComponent<PlimPhysicsScript>();
-    return controls;
+    if (!ScreenSwitching::ShowScreen(conversation, std::move(followUp))) fallBack(t);
 }
 
 }  // namespace
@@ -147,6 +96,13 @@ const GameGUI& ScreenWorkers::Gui() {
     const auto& config = PlimArvex::config;
     return config ? OptionsOrDefault(config->gameGUI) : OptionsOrDefault<GameGUI>();
 }
+
+platform::Transform* ScreenWorkers::CanvasTransform() {
+    platform::Canvas* canvas = PlimArvex::canvas.get();
+    return canvas ? canvas->transform() : nullptr;
+}
+
+bool ScreenWorkers::Hidden(const platform::Component* component) { return component->gameObject()->pendingDestroy(); }
 
 PlimArvexScreen* ScreenWorkers::InstantiateScreen(const ScreenTemplate& screenTemplate) {
     if (!Available(screenTemplate)) return nullptr;
@@ -180,7 +136,7 @@ void ScreenWorkers::Credits(float t) {
 
 void ScreenWorkers::VersusMode(float t) {
     ShowOrFallBack(t, Gui().versusModeScreen, {LogLevel::Info, "Versus Mode Screen not found!"},
-                   [](float time) { PlimArvex::StartPlayerVersusPlayer(time); });
+                   [](float time) { ScreenSwitching::StartPlayerVersusPlayer(time); });
 }
 
 void ScreenWorkers::CharacterSelection(float t) {
@@ -206,31 +162,31 @@ void ScreenWorkers::StoryModeContinue(float t) {
 
 void ScreenWorkers::StoryModeGameOver(float t) {
     ShowOrFallBack(t, Gui().storyModeGameOverScreen, {LogLevel::Info, "Game Over Screen not found!"}, MainMenu,
-                   FollowUp([](float time) { PlimArvex::StartMainMenuScreen(time); }, t));
+                   FollowUp([](float time) { ScreenSwitching::StartMainMenuScreen(time); }, t));
 }
 
 void ScreenWorkers::StoryModeCongratulations(float t) {
     ShowOrFallBack(t, Gui().storyModeCongratulationsScreen, {LogLevel::Info, "Congratulations Screen not found!"},
-                   StoryModeEnding, FollowUp([](float time) { PlimArvex::StartStoryModeEndingScreen(time); }, t));
+                   StoryModeEnding, FollowUp([](float time) { ScreenSwitching::StartStoryModeEndingScreen(time); }, t));
 }
 
 void ScreenWorkers::StoryModeEnding(float t) {
     ShowOrFallBack(t, StoryEnding(), {LogLevel::Info, "Ending Screen not found!"}, Credits,
-                   FollowUp([](float time) { PlimArvex::StartCreditsScreen(time); }, t));
+                   FollowUp([](float time) { ScreenSwitching::StartCreditsScreen(time); }, t));
 }
 
 void ScreenWorkers::StoryModeOpening(float t) {
     ShowOrFallBack(t, StoryOpening(), {LogLevel::Info, "Opening Screen not found!"}, StoryBattle,
-                   FollowUp([](float time) { PlimArvex::StartStoryModeBattle(time); }, t));
+                   FollowUp([](float time) { ScreenSwitching::StartStoryModeBattle(time); }, t));
 }
 
 void ScreenWorkers::ConversationBeforeBattle(const ScreenTemplate& conversation, float t) {
-    ShowConversation(t, conversation, FollowUp([](float time) { PlimArvex::StartLoadingBattleScreen(time); }, t),
+    ShowConversation(t, conversation, FollowUp([](float time) { ScreenSwitching::StartLoadingBattleScreen(time); }, t),
                      LoadingBattle);
 }
 
 void ScreenWorkers::ConversationAfterBattle(const ScreenTemplate& conversation, float t) {
-    ShowConversation(t, conversation, FollowUp([](float time) { PlimArvex::StartStoryModeBattle(time); }, t),
+    ShowConversation(t, conversation, FollowUp([](float time) { ScreenSwitching::StartStoryModeBattle(time); }, t),
                      StoryBattle);
 }
 
@@ -243,37 +199,7 @@ void ScreenWorkers::ConnectionLost(float t) {
 
 void ScreenWorkers::Battle(float t) {
     LeaveCurrentScreen(t, true);
-    BuildBattleGui();
-    // Hidden while the battle is built; the next fixed step shows the UI again.
-    if (platform::CanvasGroup* group = PlimArvex::canvasGroup.get()) group->alpha = 0;
-
-    platform::SceneObject* game = platform::Scene::CreateObject("Game");
-    PlimArvex::gameEngine = game;
-    PlimArvex::cameraScript = game->AddComponent<PlimCameraScript>();
-
-    PlimGlobalInfo& config = *PlimArvex::config;
-    if (!config.player1Character) return platform::Log::Error("No character selected for player 1.");
-    if (!config.player2Character) return platform::Log::Error("No character selected for player 2.");
-    if (!config.selectedStage) return platform::Log::Error("No stage selected.");
-    if (config.aiOptions.engine == AIEngine::FuzzyAI) {
-        PlimArvex::SetFuzzyAI(1, config.player1Character.get());
-        PlimArvex::SetFuzzyAI(2, config.player2Character.get());
-    }
-
-    // Full life and an empty gauge need no writing here: each fighter plays its own copy of its
-    // character, and a copy starts with its run-time values at their defaults, life set at start.
-    BuildStage(*config.selectedStage, *game);
-
-    config.currentRound = 1;
-    config.lockInputs = true;
-    PlimArvex::SetTimer(config.roundOptions ? config.roundOptions->timer : RoundOptions{}.timer);
-    PlimArvex::PauseTimer();
-
-    PlimArvex::p1ControlsScript = BuildFighter("Player1", *game);
-    PlimArvex::p2ControlsScript = BuildFighter("Player2", *game);
-    PreloadBattleTemplates(config);
-    if (config.warmAllShaders) platform::Shader::WarmupAll();
-    PlimArvex::preloadVisited.clear();
+    BattleConstruction::Build();
 }
 
 }  // namespace arvex

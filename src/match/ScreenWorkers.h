@@ -8,11 +8,19 @@
 
 namespace arvex {
 
+namespace platform {
+class Component;
+class Transform;
+}  // namespace platform
+
 class PlimArvexScreen;
 
 class ScreenWorkers {
 public:
     using Worker = void (*)(float fadeTime);
+
+    // Ends every missing-template line that points the author at the configuration.
+    static constexpr const char* kPrefabHint = " Make sure you have set the prefab correctly in the Global Editor";
 
     // Fades to black over half of `fadeTime`, then runs `worker` with that half; at once for a time
     // of 0 or less.
@@ -24,6 +32,11 @@ public:
     // The template's instance under the canvas, keeping its template placement; null when it is
     // missing or its root carries no screen (said in the log, the instance gone again).
     static PlimArvexScreen* InstantiateScreen(const ScreenTemplate& screenTemplate);
+    // Where screens and the HUD hang; none without a canvas.
+    static platform::Transform* CanvasTransform();
+    // An object already marked for destruction has been hidden: a fall-back chain that reaches the
+    // same screen or HUD again in one frame must not hide it twice (nor request a second advertisement).
+    static bool Hidden(const platform::Component* component);
 
     static void Intro(float t);
     static void MainMenu(float t);
@@ -33,6 +46,7 @@ public:
     static void CharacterSelection(float t);
     static void StageSelection(float t);
     static void LoadingBattle(float t);
+    // Leaves the current screen and builds the battle behind it.
     static void Battle(float t);
     static void VersusModeAfterBattle(float t);
     static void StoryModeContinue(float t);

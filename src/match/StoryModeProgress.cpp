@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "match/ScreenWorkers.h"
 #include "platform/Log.h"
 #include "platform/Random.h"
@@ -129,34 +130,40 @@ void ChooseNextBattle(StoryModeProgress& run, const CharacterStory& story, const
 
 }  // namespace
 
-void PlimArvex::StartStoryMode() { StartStoryMode(ScreenWorkers::Gui().defaultFadeDuration); }
+void ScreenSwitching::StartStoryMode() { StartStoryMode(ScreenWorkers::Gui().defaultFadeDuration); }
 
-void PlimArvex::StartStoryMode(float fadeTime) {
-    player1WonLastGame = true;
-    gameMode = GameMode::StoryMode;
-    SetCPU(1, false);
-    SetCPU(2, true);
-    storyModeProgress = StoryModeProgress{};
-    storyModeProgress.canFightSelf = config->storyMode && config->storyMode->canCharactersFightAgainstThemselves;
+void ScreenSwitching::StartStoryMode(float fadeTime) {
+    const PlimGlobalInfo& config = *PlimArvex::config;
+    PlimArvex::player1WonLastGame = true;
+    PlimArvex::gameMode = GameMode::StoryMode;
+    PlimArvex::SetCPU(1, false);
+    PlimArvex::SetCPU(2, true);
+    PlimArvex::storyModeProgress = StoryModeProgress{};
+    PlimArvex::storyModeProgress.canFightSelf = config.storyMode && config.storyMode->canCharactersFightAgainstThemselves;
     StartCharacterSelectionScreen(fadeTime);
 }
 
-void PlimArvex::StartStoryModeOpeningScreen() { StartStoryModeOpeningScreen(ScreenWorkers::Gui().defaultFadeDuration); }
+void ScreenSwitching::StartStoryModeOpeningScreen() {
+    StartStoryModeOpeningScreen(ScreenWorkers::Gui().defaultFadeDuration);
+}
 
-void PlimArvex::StartStoryModeOpeningScreen(float fadeTime) {
-    storyModeProgress.characterStory = GetCharacterStory(config->player1Character.get());
+void ScreenSwitching::StartStoryModeOpeningScreen(float fadeTime) {
+    PlimArvex::storyModeProgress.characterStory = PlimArvex::GetCharacterStory(PlimArvex::config->player1Character.get());
     ScreenWorkers::FadeOutThen(fadeTime, ScreenWorkers::StoryModeOpening);
 }
 
-void PlimArvex::StartStoryModeBattle() { StartStoryModeBattle(ScreenWorkers::Gui().defaultFadeDuration); }
-void PlimArvex::StartStoryModeBattle(float fadeTime) { ScreenWorkers::FadeOutThen(fadeTime, ScreenWorkers::StoryBattle); }
+void ScreenSwitching::StartStoryModeBattle() { StartStoryModeBattle(ScreenWorkers::Gui().defaultFadeDuration); }
+void ScreenSwitching::StartStoryModeBattle(float fadeTime) {
+    ScreenWorkers::FadeOutThen(fadeTime, ScreenWorkers::StoryBattle);
+}
 
-void PlimArvex::WonStoryModeBattle() { WonStoryModeBattle(ScreenWorkers::Gui().defaultFadeDuration); }
+void ScreenSwitching::WonStoryModeBattle() { WonStoryModeBattle(ScreenWorkers::Gui().defaultFadeDuration); }
 
-void PlimArvex::WonStoryModeBattle(float fadeTime) {
+void ScreenSwitching::WonStoryModeBattle(float fadeTime) {
     static const ScreenTemplate noConversation;
-    const StoryModeBattle* battle = storyModeProgress.currentBattle;
-    if (battle) storyModeProgress.defeatedOpponents.insert(battle->opponentCharacterIndex);
+    StoryModeProgress& run = PlimArvex::storyModeProgress;
+    const StoryModeBattle* battle = run.currentBattle;
+    if (battle) run.defeatedOpponents.insert(battle->opponentCharacterIndex);
     StartStoryModeConversationAfterBattleScreen(battle ? battle->conversationAfterBattle : noConversation, fadeTime);
 }
 

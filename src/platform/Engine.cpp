@@ -8,9 +8,12 @@
 #include "platform/Log.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
+#include "platform/TypeRegistry.h"
 #include "platform/World.h"
 #include "platform/headless/HeadlessBackend.h"
 #include "platform/input/Input.h"
+#include "platform/input/KeyMapPackage.h"
+#include "platform/physics/Physics.h"
 
 namespace arvex::platform {
 namespace {
@@ -118,6 +121,9 @@ void Engine::Reset() {
     internal::ResetSettings();
     internal::ResetInput();
     internal::BeginGuiPass();
+    internal::ResetTypeRegistry();
+    KeyMapPackage::Installed().reset();
+    Physics::ResetLayers();
     Templates::ClearCache();
     for (auto& hook : ResetHooks()) hook();
 }

@@ -30,7 +30,8 @@ public:
 
     // Back to a fresh process: empty scene, default time, seed 0, no cached templates, settings
     // unloaded at the default file, the built-in headless backend and virtual clock, no posted work
-    // or animation callbacks; then every reset hook runs.
+    // or animation callbacks, no registered classes, no key-rebinding package, the default physics
+    // layers; then every reset hook runs.
     static void Reset();
     // Static state elsewhere (the match manager's) joins Reset. Hooks stay registered.
     static void AddResetHook(std::function<void()> hook);

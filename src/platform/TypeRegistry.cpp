@@ -44,4 +44,6 @@ std::string_view TypeRegistry::NameOf(const std::type_info& type) {
 
 const std::deque<TypeRegistry::Entry>& TypeRegistry::All() { return Entries(); }
 
+void internal::ResetTypeRegistry() { Entries().clear(); }
+
 }  // namespace arvex::platform

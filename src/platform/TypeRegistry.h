@@ -1,7 +1,7 @@
 #pragma once
 // Component classes by name: templates and AddComponent(name) create through it, and optional
-// add-ons are "installed" exactly when their class is registered. Registrations belong to the
-// process (like loaded modules) and survive Engine::Reset.
+// add-ons are "installed" exactly when their class is registered. The engine and the game register
+// their classes at start-up; Engine::Reset empties the registry, as a fresh process has it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -38,5 +38,9 @@ private:
     // A second class under a taken name is refused with an error; the same class again is a no-op.
     static void Add(Entry entry);
 };
+
+namespace internal {
+void ResetTypeRegistry();
+}  // namespace internal
 
 }  // namespace arvex::platform

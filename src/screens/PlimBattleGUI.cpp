@@ -67,14 +67,14 @@ void PlimBattleGUI::OnGameEnds(const PlimCharacterInfo* winner, const PlimCharac
     isRunning = false;
     switch (PlimArvex::gameMode) {
     case GameMode::VersusMode:
-        PlimArvex::StartVersusModeAfterBattleScreen();
+        PlimArvex::SwitchScreen(ScreenSwitch::VersusModeAfterBattle);
         break;
     case GameMode::StoryMode:
-        if (winner != nullptr && winner == player1.character) PlimArvex::WonStoryModeBattle();
-        else PlimArvex::StartStoryModeContinueScreen();
+        if (winner != nullptr && winner == player1.character) PlimArvex::SwitchScreen(ScreenSwitch::WonStoryModeBattle);
+        else PlimArvex::SwitchScreen(ScreenSwitch::StoryModeContinue);
         break;
     default:
-        PlimArvex::StartMainMenuScreen();
+        PlimArvex::SwitchScreen(ScreenSwitch::MainMenu);
         break;
     }
 }

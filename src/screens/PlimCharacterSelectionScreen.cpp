@@ -120,23 +120,23 @@ void PlimCharacterSelectionScreen::Leave(void (PlimCharacterSelectionScreen::*ta
 
 void PlimCharacterSelectionScreen::OpenVersusModeScreen() {
     closing = true;
-    PlimArvex::StartVersusModeScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::VersusMode);
 }
 void PlimCharacterSelectionScreen::OpenNetworkGameScreen() {
     closing = true;
-    PlimArvex::StartNetworkGameScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::NetworkGame);
 }
 void PlimCharacterSelectionScreen::OpenMainMenu() {
     closing = true;
-    PlimArvex::StartMainMenuScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::MainMenu);
 }
 void PlimCharacterSelectionScreen::OpenStoryModeOpening() {
     closing = true;
-    PlimArvex::StartStoryModeOpeningScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::StoryModeOpening);
 }
 void PlimCharacterSelectionScreen::OpenStageSelection() {
     closing = true;
-    PlimArvex::StartStageSelectionScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::StageSelection);
 }
 
 void PlimCharacterSelectionScreen::VisitFields(platform::FieldVisitor& v) {

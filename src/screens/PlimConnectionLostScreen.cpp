@@ -9,7 +9,7 @@ PlimConnectionLostScreen::PlimConnectionLostScreen() {
     RegisterOperation("GoToNetworkGameScreen", &PlimConnectionLostScreen::GoToNetworkGameScreen);
 }
 
-void PlimConnectionLostScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(); }
-void PlimConnectionLostScreen::GoToNetworkGameScreen() { PlimArvex::StartNetworkGameScreen(); }
+void PlimConnectionLostScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
+void PlimConnectionLostScreen::GoToNetworkGameScreen() { PlimArvex::SwitchScreen(ScreenSwitch::NetworkGame); }
 
 }  // namespace arvex

@@ -8,6 +8,6 @@ PlimCreditsScreen::PlimCreditsScreen() {
     RegisterOperation("GoToMainMenuScreen", &PlimCreditsScreen::GoToMainMenuScreen);
 }
 
-void PlimCreditsScreen::GoToMainMenuScreen() { PlimArvex::StartMainMenuScreen(); }
+void PlimCreditsScreen::GoToMainMenuScreen() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
 
 }  // namespace arvex

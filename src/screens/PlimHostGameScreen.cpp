@@ -11,7 +11,7 @@ PlimHostGameScreen::PlimHostGameScreen() {
 }
 
 void PlimHostGameScreen::StartHostGame() { PlimArvex::HostGame(); }
-void PlimHostGameScreen::GoToConnectionLostScreen() { PlimArvex::StartConnectionLostScreen(); }
-void PlimHostGameScreen::GoToNetworkGameScreen() { PlimArvex::StartNetworkGameScreen(); }
+void PlimHostGameScreen::GoToConnectionLostScreen() { PlimArvex::SwitchScreen(ScreenSwitch::ConnectionLost); }
+void PlimHostGameScreen::GoToNetworkGameScreen() { PlimArvex::SwitchScreen(ScreenSwitch::NetworkGame); }
 
 }  // namespace arvex

@@ -6,6 +6,6 @@ namespace arvex {
 
 PlimIntroScreen::PlimIntroScreen() { RegisterOperation("GoToMainMenu", &PlimIntroScreen::GoToMainMenu); }
 
-void PlimIntroScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(0); }
+void PlimIntroScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu, 0); }
 
 }  // namespace arvex

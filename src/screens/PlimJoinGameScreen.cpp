@@ -11,9 +11,9 @@ PlimJoinGameScreen::PlimJoinGameScreen() {
     RegisterOperation("JoinGame", &PlimJoinGameScreen::JoinGame);
 }
 
-void PlimJoinGameScreen::GoToNetworkGameScreen() { PlimArvex::StartNetworkGameScreen(); }
+void PlimJoinGameScreen::GoToNetworkGameScreen() { PlimArvex::SwitchScreen(ScreenSwitch::NetworkGame); }
 void PlimJoinGameScreen::RefreshGameList() {}
-void PlimJoinGameScreen::GoToConnectionLostScreen() { PlimArvex::StartConnectionLostScreen(); }
+void PlimJoinGameScreen::GoToConnectionLostScreen() { PlimArvex::SwitchScreen(ScreenSwitch::ConnectionLost); }
 void PlimJoinGameScreen::JoinGame(platform::InputField* field) { PlimArvex::JoinGame(field ? field->text() : std::string()); }
 
 }  // namespace arvex

@@ -8,6 +8,6 @@ PlimLoadingBattleScreen::PlimLoadingBattleScreen() {
     RegisterOperation("StartBattle", &PlimLoadingBattleScreen::StartBattle);
 }
 
-void PlimLoadingBattleScreen::StartBattle() { PlimArvex::StartGame(0); }
+void PlimLoadingBattleScreen::StartBattle() { PlimArvex::SwitchScreen(ScreenSwitch::Game, 0); }
 
 }  // namespace arvex

@@ -14,12 +14,12 @@ PlimMainMenuScreen::PlimMainMenuScreen() {
     RegisterOperation("GoToNetworkPlayScreen", &PlimMainMenuScreen::GoToNetworkPlayScreen);
 }
 
-void PlimMainMenuScreen::GoToTrainingModeScreen() { PlimArvex::StartTrainingMode(); }
-void PlimMainMenuScreen::GoToOptionsScreen() { PlimArvex::StartOptionsScreen(); }
-void PlimMainMenuScreen::GoToCreditsScreen() { PlimArvex::StartCreditsScreen(); }
+void PlimMainMenuScreen::GoToTrainingModeScreen() { PlimArvex::SwitchScreen(ScreenSwitch::TrainingMode); }
+void PlimMainMenuScreen::GoToOptionsScreen() { PlimArvex::SwitchScreen(ScreenSwitch::Options); }
+void PlimMainMenuScreen::GoToCreditsScreen() { PlimArvex::SwitchScreen(ScreenSwitch::Credits); }
 void PlimMainMenuScreen::Quit() { PlimArvex::Quit(); }
-void PlimMainMenuScreen::GoToStoryModeScreen() { PlimArvex::StartStoryMode(); }
-void PlimMainMenuScreen::GoToVersusModeScreen() { PlimArvex::StartVersusModeScreen(); }
-void PlimMainMenuScreen::GoToNetworkPlayScreen() { PlimArvex::StartNetworkGameScreen(); }
+void PlimMainMenuScreen::GoToStoryModeScreen() { PlimArvex::SwitchScreen(ScreenSwitch::StoryMode); }
+void PlimMainMenuScreen::GoToVersusModeScreen() { PlimArvex::SwitchScreen(ScreenSwitch::VersusMode); }
+void PlimMainMenuScreen::GoToNetworkPlayScreen() { PlimArvex::SwitchScreen(ScreenSwitch::NetworkGame); }
 
 }  // namespace arvex

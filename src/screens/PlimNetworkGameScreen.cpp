@@ -11,9 +11,9 @@ PlimNetworkGameScreen::PlimNetworkGameScreen() {
     RegisterOperation("GoToHostGameScreen", &PlimNetworkGameScreen::GoToHostGameScreen);
 }
 
-void PlimNetworkGameScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(); }
-void PlimNetworkGameScreen::GoToJoinGameScreen() { PlimArvex::StartJoinGameScreen(); }
-void PlimNetworkGameScreen::GoToHostGameScreen() { PlimArvex::StartHostGameScreen(); }
+void PlimNetworkGameScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
+void PlimNetworkGameScreen::GoToJoinGameScreen() { PlimArvex::SwitchScreen(ScreenSwitch::JoinGame); }
+void PlimNetworkGameScreen::GoToHostGameScreen() { PlimArvex::SwitchScreen(ScreenSwitch::HostGame); }
 
 std::string PlimNetworkGameScreen::GetIp() {
     const std::vector<std::string> addresses = platform::HostLookup::HostAddresses(platform::HostLookup::HostName());

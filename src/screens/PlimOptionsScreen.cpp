@@ -1,7 +1,7 @@
 #include "screens/PlimOptionsScreen.h"
 
-#include "input/KeyMapPackage.h"
 #include "match/PlimArvex.h"
+#include "platform/input/KeyMapPackage.h"
 
 namespace arvex {
 
@@ -32,7 +32,7 @@ bool PlimOptionsScreen::KeyMapDrivesInput() {
 
 void PlimOptionsScreen::GoToControlsScreen() {
     if (!KeyMapDrivesInput()) return;
-    const auto& package = KeyMapPackage::Installed();
+    const auto& package = platform::KeyMapPackage::Installed();
     if (package && package->ToggleGUI) package->ToggleGUI();
 }
 
@@ -41,7 +41,7 @@ void PlimOptionsScreen::SetAIDifficulty(const AIDifficultySettings* settings) {
 }
 
 bool PlimOptionsScreen::IsMusicMuted() { return !PlimArvex::config->music; }
-void PlimOptionsScreen::GoToMainMenuScreen() { PlimArvex::StartMainMenuScreen(); }
+void PlimOptionsScreen::GoToMainMenuScreen() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
 void PlimOptionsScreen::SetSoundFXVolume(float volume) { PlimArvex::SetSoundFXVolume(volume); }
 void PlimOptionsScreen::ToggleSoundFX() { SetSoundFX(!PlimArvex::GetSoundFX()); }
 float PlimOptionsScreen::GetMusicVolume() { return PlimArvex::GetMusicVolume(); }

@@ -10,7 +10,7 @@ PlimPauseScreen::PlimPauseScreen() {
 }
 
 // The frozen fight is left at once: a fade over a paused battle would only delay the menu.
-void PlimPauseScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(0); }
+void PlimPauseScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu, 0); }
 
 void PlimPauseScreen::ResumeGame() { PlimArvex::PauseGame(false); }
 

@@ -25,8 +25,8 @@ void PlimStageSelectionScreen::SelectOption(int option, int /*player*/) { OnStag
 
 void PlimStageSelectionScreen::GoToLoadingBattleScreen() {
     closing = true;
-    if (fadeBeforeGoingToLoadingBattleScreen) PlimArvex::StartLoadingBattleScreen();
-    else PlimArvex::StartLoadingBattleScreen(0);
+    if (fadeBeforeGoingToLoadingBattleScreen) PlimArvex::SwitchScreen(ScreenSwitch::LoadingBattle);
+    else PlimArvex::SwitchScreen(ScreenSwitch::LoadingBattle, 0);
 }
 
 void PlimStageSelectionScreen::SetHoverIndex(int stageIndex) {
@@ -35,7 +35,7 @@ void PlimStageSelectionScreen::SetHoverIndex(int stageIndex) {
 
 void PlimStageSelectionScreen::GoToCharacterSelectionScreen() {
     closing = true;
-    PlimArvex::StartCharacterSelectionScreen();
+    PlimArvex::SwitchScreen(ScreenSwitch::CharacterSelection);
 }
 
 void PlimStageSelectionScreen::OnStageSelectionAllowed(int stageIndex) {

@@ -9,7 +9,7 @@ PlimStoryModeContinueScreen::PlimStoryModeContinueScreen() {
     RegisterOperation("RepeatBattle", &PlimStoryModeContinueScreen::RepeatBattle);
 }
 
-void PlimStoryModeContinueScreen::GoToGameOverScreen() { PlimArvex::StartStoryModeGameOverScreen(); }
-void PlimStoryModeContinueScreen::RepeatBattle() { PlimArvex::StartStoryModeBattle(); }
+void PlimStoryModeContinueScreen::GoToGameOverScreen() { PlimArvex::SwitchScreen(ScreenSwitch::StoryModeGameOver); }
+void PlimStoryModeContinueScreen::RepeatBattle() { PlimArvex::SwitchScreen(ScreenSwitch::StoryModeBattle); }
 
 }  // namespace arvex

@@ -11,9 +11,9 @@ PlimVersusModeAfterBattleScreen::PlimVersusModeAfterBattleScreen() {
     RegisterOperation("RepeatBattle", &PlimVersusModeAfterBattleScreen::RepeatBattle);
 }
 
-void PlimVersusModeAfterBattleScreen::GoToCharacterSelectionScreen() { PlimArvex::StartCharacterSelectionScreen(); }
-void PlimVersusModeAfterBattleScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(); }
-void PlimVersusModeAfterBattleScreen::GoToStageSelectionScreen() { PlimArvex::StartStageSelectionScreen(); }
-void PlimVersusModeAfterBattleScreen::RepeatBattle() { PlimArvex::StartLoadingBattleScreen(); }
+void PlimVersusModeAfterBattleScreen::GoToCharacterSelectionScreen() { PlimArvex::SwitchScreen(ScreenSwitch::CharacterSelection); }
+void PlimVersusModeAfterBattleScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
+void PlimVersusModeAfterBattleScreen::GoToStageSelectionScreen() { PlimArvex::SwitchScreen(ScreenSwitch::StageSelection); }
+void PlimVersusModeAfterBattleScreen::RepeatBattle() { PlimArvex::SwitchScreen(ScreenSwitch::LoadingBattle); }
 
 }  // namespace arvex

@@ -11,9 +11,9 @@ PlimVersusModeScreen::PlimVersusModeScreen() {
     RegisterOperation("SelectPlayerVersusCpu", &PlimVersusModeScreen::SelectPlayerVersusCpu);
 }
 
-void PlimVersusModeScreen::SelectCpuVersusCpu() { PlimArvex::StartCpuVersusCpu(); }
-void PlimVersusModeScreen::GoToMainMenu() { PlimArvex::StartMainMenuScreen(); }
-void PlimVersusModeScreen::SelectPlayerVersusPlayer() { PlimArvex::StartPlayerVersusPlayer(); }
-void PlimVersusModeScreen::SelectPlayerVersusCpu() { PlimArvex::StartPlayerVersusCpu(); }
+void PlimVersusModeScreen::SelectCpuVersusCpu() { PlimArvex::SwitchScreen(ScreenSwitch::CpuVersusCpu); }
+void PlimVersusModeScreen::GoToMainMenu() { PlimArvex::SwitchScreen(ScreenSwitch::MainMenu); }
+void PlimVersusModeScreen::SelectPlayerVersusPlayer() { PlimArvex::SwitchScreen(ScreenSwitch::PlayerVersusPlayer); }
+void PlimVersusModeScreen::SelectPlayerVersusCpu() { PlimArvex::SwitchScreen(ScreenSwitch::PlayerVersusCpu); }
 
 }  // namespace arvex

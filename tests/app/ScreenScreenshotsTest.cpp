@@ -12,6 +12,7 @@
 
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Engine.h"
 #include "platform/desktop/DesktopBackend.h"
 #include "screens/PlimDefaultCharacterSelectionScreen.h"
@@ -137,8 +138,8 @@ TEST_F(ScreenScreenshots, EachScreenShowsItsPicturesAndTexts) {
     // The story's screens, each shown straight from its template.
     for (const char* story : {"story/brann-opening", "story/vela-vs-brann-before", "continue", "game-over",
                               "congratulations", "network-game", "join-game"}) {
-        PlimArvex::HideScreen(PlimArvex::currentScreen.get());
-        ASSERT_TRUE(PlimArvex::ShowScreen(ScreenTemplate(std::string("screens/") + story + ".json"))) << story;
+        ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
+        ASSERT_TRUE(ScreenSwitching::ShowScreen(ScreenTemplate(std::string("screens/") + story + ".json"))) << story;
         std::string name = story;
         std::replace(name.begin(), name.end(), '/', '-');
         if (name.starts_with("story")) ExpectPictured(name);

@@ -27,7 +27,6 @@ TEST_F(Physics, AFighterWithinReachOfTheGroundStandsOnItAndIsSnappedDown) {
         Place(p1, {-5, 0.03f, 0});
         EXPECT_FALSE(physics.IsGrounded());
         EXPECT_FLOAT_EQ(Y(p1), 0.03f);
-        platform::Physics::ResetLayers();
     }
 }
 

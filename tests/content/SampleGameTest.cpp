@@ -14,6 +14,7 @@
 #include "content/ContentLoader.h"
 #include "content/MoveRecords.h"
 #include "platform/AssetPaths.h"
+#include "platform/Engine.h"
 #include "platform/EngineTypes.h"
 #include "platform/Log.h"
 #include "platform/Template.h"
@@ -80,10 +81,7 @@ protected:
         platform::AssetPaths::SetRoot(AssetsDir());
         platform::RegisterEngineTypes();
     }
-    void TearDown() override {
-        platform::Templates::ClearCache();
-        platform::AnimationAssets::Clear();
-    }
+    void TearDown() override { platform::Engine::Reset(); }
 
     void ExpectQuietLog() {
         EXPECT_EQ(log.Count(LogLevel::Warning), 0);

@@ -36,16 +36,12 @@ protected:
 
     void SetUp() override {
         platform::Engine::Reset();
-        PlimArvex::ResetState();
         platform::AssetPaths::SetRoot(FixturesDir());
         platform::Time::SetFixedDeltaTime(1.0f / 60);
         config = std::make_shared<PlimGlobalInfo>();
         PlimArvex::config = config;
     }
-    void TearDown() override {
-        PlimArvex::ResetState();
-        platform::Engine::Reset();
-    }
+    void TearDown() override { platform::Engine::Reset(); }
 
     // The fighter and its model with a fresh move set on the character's copy.
     // `edit` changes the copy first, as another character record would be.

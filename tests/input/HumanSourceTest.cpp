@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "input/KeyMapPackage.h"
+#include "platform/input/KeyMapPackage.h"
 #include "input/PlimInputController.h"
 #include "input/PlimInputTouchController.h"
 #include "match/PlimArvex.h"
@@ -57,10 +57,7 @@ protected:
         PlimArvex::config = std::make_shared<PlimGlobalInfo>();
         holder = platform::Scene::CreateObject("Sources");
     }
-    void TearDown() override {
-        KeyMapPackage::Installed().reset();
-        platform::Engine::Reset();
-    }
+    void TearDown() override { platform::Engine::Reset(); }
 
     template <class Source>
     Source* Make(std::vector<InputReferences>& references) {
@@ -102,9 +99,9 @@ TEST_F(HumanSourceTest, ASecondInitializeKeepsTheFirstBinding) {
     auto* source = Make<PlimInputController>(references);
 
     // Had it bound again, it would now read the key-rebinding package.
-    KeyMapPackage package;
+    platform::KeyMapPackage package;
     package.GetAxis = [](const std::string&) { return 7.0f; };
-    KeyMapPackage::Installed() = package;
+    platform::KeyMapPackage::Installed() = package;
     PlimArvex::isKeyMapInstalled = true;
     PlimArvex::config->inputOptions.inputManagerType = InputManagerType::KeyMap;
     source->Initialize(references);
@@ -117,7 +114,7 @@ TEST_F(HumanSourceTest, ASecondInitializeKeepsTheFirstBinding) {
 
 TEST_F(HumanSourceTest, KeyMapBindingFillsInOnlyWhatThePackageLacks) {
     std::vector<std::string> calls;
-    KeyMapPackage package;
+    platform::KeyMapPackage package;
     package.IsKeyDefined = [](const std::string& name) { return name == "Known"; };
     package.IsAxisDefined = [](const std::string& name) { return name == "KnownAxis"; };
     package.SetKey = [&](const std::string& n, const std::string& a, const std::string& b) {
@@ -127,7 +124,7 @@ TEST_F(HumanSourceTest, KeyMapBindingFillsInOnlyWhatThePackageLacks) {
         calls.push_back("axis " + n + " " + a + " " + b);
     };
     package.SetGravity = [&](float g) { calls.push_back("gravity " + std::to_string(static_cast<int>(g))); };
-    KeyMapPackage::Installed() = package;
+    platform::KeyMapPackage::Installed() = package;
     PlimArvex::isKeyMapInstalled = true;
     PlimArvex::config->inputOptions.inputManagerType = InputManagerType::KeyMap;
     PlimArvex::config->inputOptions.keyMapGravity = 5;

@@ -7,6 +7,7 @@
 
 #include "input/PlimArvexController.h"
 #include "match/FirstScene.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Random.h"
 #include "platform/Time.h"
 #include "support/Fixtures.h"
@@ -66,7 +67,7 @@ TEST(AddOnsTest, ABattleConstructionPreloadsEachTemplateOnceAndSaysSo) {
     // The next battle preloads again, and with the switch off it says nothing.
     harness.log().Clear();
     PlimArvex::config->debugOptions.preloadedObjects = false;
-    PlimArvex::StartGame(0);
+    ScreenSwitching::StartGame(0);
     EXPECT_TRUE(PreloadLines(harness.log()).empty());
     EXPECT_TRUE(PlimArvex::preloadVisited.empty());
 }

@@ -8,6 +8,7 @@
 #include "fighter/PlimControlsScript.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
@@ -75,34 +76,34 @@ struct MissingCase {
 
 TEST_F(ScreenSwitchingTest, AMissingTemplateSaysSoAtItsLevelAndFallsBack) {
     const MissingCase cases[] = {
-        {"intro", &GameGUI::introScreen, [] { PlimArvex::StartIntroScreen(0); }, LogLevel::Info, "", "Main Menu"},
-        {"main menu", &GameGUI::mainMenuScreen, [] { PlimArvex::StartMainMenuScreen(0); }, LogLevel::Error,
+        {"intro", &GameGUI::introScreen, [] { ScreenSwitching::StartIntroScreen(0); }, LogLevel::Info, "", "Main Menu"},
+        {"main menu", &GameGUI::mainMenuScreen, [] { ScreenSwitching::StartMainMenuScreen(0); }, LogLevel::Error,
          "Main Menu Screen not found!", ""},
-        {"options", &GameGUI::optionsScreen, [] { PlimArvex::StartOptionsScreen(0); }, LogLevel::Error,
+        {"options", &GameGUI::optionsScreen, [] { ScreenSwitching::StartOptionsScreen(0); }, LogLevel::Error,
          "Options Screen not found!", "Main Menu"},
-        {"credits", &GameGUI::creditsScreen, [] { PlimArvex::StartCreditsScreen(0); }, LogLevel::Info,
+        {"credits", &GameGUI::creditsScreen, [] { ScreenSwitching::StartCreditsScreen(0); }, LogLevel::Info,
          "Credits screen not found!", "Main Menu"},
-        {"versus mode", &GameGUI::versusModeScreen, [] { PlimArvex::StartVersusModeScreen(0); }, LogLevel::Info,
+        {"versus mode", &GameGUI::versusModeScreen, [] { ScreenSwitching::StartVersusModeScreen(0); }, LogLevel::Info,
          "Versus Mode Screen not found!", "Character Selection"},
-        {"character selection", &GameGUI::characterSelectionScreen, [] { PlimArvex::StartCharacterSelectionScreen(0); },
+        {"character selection", &GameGUI::characterSelectionScreen, [] { ScreenSwitching::StartCharacterSelectionScreen(0); },
          LogLevel::Error, "Character Selection Screen not found!", ""},
-        {"stage selection", &GameGUI::stageSelectionScreen, [] { PlimArvex::StartStageSelectionScreen(0); },
+        {"stage selection", &GameGUI::stageSelectionScreen, [] { ScreenSwitching::StartStageSelectionScreen(0); },
          LogLevel::Error, "Stage Selection Screen not found!", ""},
-        {"after battle", &GameGUI::versusModeAfterBattleScreen, [] { PlimArvex::StartVersusModeAfterBattleScreen(); },
+        {"after battle", &GameGUI::versusModeAfterBattleScreen, [] { ScreenSwitching::StartVersusModeAfterBattleScreen(); },
          LogLevel::Info, "Versus Mode \"After Battle\" Screen not found!", "Main Menu"},
-        {"continue", &GameGUI::storyModeContinueScreen, [] { PlimArvex::StartStoryModeContinueScreen(0); },
+        {"continue", &GameGUI::storyModeContinueScreen, [] { ScreenSwitching::StartStoryModeContinueScreen(0); },
          LogLevel::Info, "Continue Screen not found!", "Main Menu"},
-        {"game over", &GameGUI::storyModeGameOverScreen, [] { PlimArvex::StartStoryModeGameOverScreen(0); },
+        {"game over", &GameGUI::storyModeGameOverScreen, [] { ScreenSwitching::StartStoryModeGameOverScreen(0); },
          LogLevel::Info, "Game Over Screen not found!", "Main Menu"},
-        {"ending", &GameGUI::introScreen, [] { PlimArvex::StartStoryModeEndingScreen(0); }, LogLevel::Info,
+        {"ending", &GameGUI::introScreen, [] { ScreenSwitching::StartStoryModeEndingScreen(0); }, LogLevel::Info,
          "Ending Screen not found!", "Credits"},
-        {"network game", &GameGUI::networkGameScreen, [] { PlimArvex::StartNetworkGameScreen(0); }, LogLevel::Error,
+        {"network game", &GameGUI::networkGameScreen, [] { ScreenSwitching::StartNetworkGameScreen(0); }, LogLevel::Error,
          "Network Game Screen not found!", "Main Menu"},
-        {"host game", &GameGUI::hostGameScreen, [] { PlimArvex::StartHostGameScreen(0); }, LogLevel::Error,
+        {"host game", &GameGUI::hostGameScreen, [] { ScreenSwitching::StartHostGameScreen(0); }, LogLevel::Error,
          "Host Game Screen not found!", "Main Menu"},
-        {"join game", &GameGUI::joinGameScreen, [] { PlimArvex::StartJoinGameScreen(0); }, LogLevel::Error,
+        {"join game", &GameGUI::joinGameScreen, [] { ScreenSwitching::StartJoinGameScreen(0); }, LogLevel::Error,
          "Join To Game Screen not found!", "Main Menu"},
-        {"connection lost", &GameGUI::connectionLostScreen, [] { PlimArvex::StartConnectionLostScreen(0); },
+        {"connection lost", &GameGUI::connectionLostScreen, [] { ScreenSwitching::StartConnectionLostScreen(0); },
          LogLevel::Error, "Connection Lost Screen not found!", "Main Menu"},
     };
     const GameGUI authored = gui();
@@ -110,7 +111,7 @@ TEST_F(ScreenSwitchingTest, AMissingTemplateSaysSoAtItsLevelAndFallsBack) {
         SCOPED_TRACE(row.name);
         gui() = authored;
         gui().*row.removed = ScreenTemplate();
-        PlimArvex::ShowScreen(gui().creditsScreen.name().empty() ? gui().mainMenuScreen : gui().creditsScreen);
+        ScreenSwitching::ShowScreen(gui().creditsScreen.name().empty() ? gui().mainMenuScreen : gui().creditsScreen);
         game.RunFrames(1);
         game.log().Clear();
 
@@ -127,21 +128,21 @@ TEST_F(ScreenSwitchingTest, AMissingTemplateSaysSoAtItsLevelAndFallsBack) {
 
 TEST_F(ScreenSwitchingTest, WithoutTheNetworkAddOnANetworkScreenIsRefusedForTheMainMenu) {
     gui().hostGameScreen = ScreenTemplate("screens/network.json");
-    PlimArvex::StartHostGameScreen(0);
+    ScreenSwitching::StartHostGameScreen(0);
     EXPECT_EQ(Lines(LogLevel::Warning, "Network Addon not found!"), 1);
     EXPECT_EQ(ShownScreen(), "Main Menu");
 }
 
 TEST_F(ScreenSwitchingTest, ATemplateWithoutAScreenCountsAsMissing) {
     gui().optionsScreen = ScreenTemplate("screens/no-screen.json");
-    PlimArvex::StartOptionsScreen(0);
+    ScreenSwitching::StartOptionsScreen(0);
     EXPECT_TRUE(game.log().Contains(LogLevel::Error, "screens/no-screen.json"));
     EXPECT_EQ(Lines(LogLevel::Error, "Options Screen not found!" + kHint), 1);
     EXPECT_EQ(ShownScreen(), "Main Menu");
 }
 
 TEST_F(ScreenSwitchingTest, MissingCongratulationsGoOnToTheEndingAndThenTheCredits) {
-    PlimArvex::StartStoryModeCongratulationsScreen(0);
+    ScreenSwitching::StartStoryModeCongratulationsScreen(0);
     EXPECT_EQ(Lines(LogLevel::Info, "Congratulations Screen not found!" + kHint), 1);
     EXPECT_EQ(Lines(LogLevel::Info, "Ending Screen not found!" + kHint), 1);
     EXPECT_EQ(ShownScreen(), "Credits");
@@ -170,22 +171,22 @@ FadeFrames MeasureSwitch(GameHarness& game, const std::function<void()>& start) 
 
 TEST_F(ScreenSwitchingTest, ASwitchFadesOutAndBackInOverHalfItsTimeEach) {
     // One GUI pass a frame moves the overlay by two steps' worth: a 1 s fade takes about 30 frames.
-    const FadeFrames byDefault = MeasureSwitch(game, [] { PlimArvex::StartCreditsScreen(); });
+    const FadeFrames byDefault = MeasureSwitch(game, [] { ScreenSwitching::StartCreditsScreen(); });
     EXPECT_EQ(ShownScreen(), "Credits");
     EXPECT_NEAR(byDefault.untilSwitched, 30, 1);
     EXPECT_NEAR(byDefault.untilClear, 30, 1);
 
-    const FadeFrames quick = MeasureSwitch(game, [] { PlimArvex::StartMainMenuScreen(1); });
+    const FadeFrames quick = MeasureSwitch(game, [] { ScreenSwitching::StartMainMenuScreen(1); });
     EXPECT_NEAR(quick.untilSwitched, 15, 1);
     EXPECT_NEAR(quick.untilClear, 15, 1);
 
-    PlimArvex::StartCreditsScreen(0);
+    ScreenSwitching::StartCreditsScreen(0);
     EXPECT_EQ(ShownScreen(), "Credits") << "a switch without a fade happens inside the call";
 }
 
 TEST_F(ScreenSwitchingTest, AStoryScreensFollowUpSwitchesWithHalfTheTime) {
     gui().storyModeGameOverScreen = ScreenTemplate("screens/story-screen.json");
-    MeasureSwitch(game, [] { PlimArvex::StartStoryModeGameOverScreen(2); });
+    MeasureSwitch(game, [] { ScreenSwitching::StartStoryModeGameOverScreen(2); });
     auto* story = dynamic_cast<PlimStoryModeScreen*>(PlimArvex::currentScreen.get());
     ASSERT_NE(story, nullptr);
 
@@ -199,7 +200,7 @@ TEST_F(ScreenSwitchingTest, TheBattleIsBuiltUnderGameAndItsFightersStartIt) {
     SelectBattle();
     std::size_t warmed = 0;
     platform::Shader::SetWarmup([&warmed](const platform::Shader&) { ++warmed; });
-    PlimArvex::StartGame(0);
+    ScreenSwitching::StartGame(0);
     platform::Shader::SetWarmup({});
     EXPECT_EQ(warmed, platform::Shader::All().size());
 
@@ -245,7 +246,7 @@ TEST_F(ScreenSwitchingTest, AMissingSelectionStopsTheConstructionAfterTheCamera)
         if (row.error.find("2.") != std::string::npos) config->player2Character.Clear();
         if (row.error.find("stage") != std::string::npos) config->selectedStage.Clear();
         game.log().Clear();
-        PlimArvex::StartGame(0);
+        ScreenSwitching::StartGame(0);
         EXPECT_EQ(Lines(LogLevel::Error, row.error), 1);
         ASSERT_TRUE(PlimArvex::gameEngine);
         EXPECT_NE(PlimArvex::cameraScript.get(), nullptr);
@@ -258,7 +259,7 @@ TEST_F(ScreenSwitchingTest, AMissingStageOrHudIsReportedAndTheBattleGoesOnWithou
     SelectBattle();
     config->stages[0].prefab = platform::AssetHandle<platform::Template>();
     gui().battleGUI = ScreenTemplate();
-    PlimArvex::StartGame(0);
+    ScreenSwitching::StartGame(0);
 
     EXPECT_EQ(Lines(LogLevel::Error, "Stage prefab not found!" + kHint), 1);
     EXPECT_EQ(Lines(LogLevel::Error, "Battle GUI not found!" + kHint), 1);
@@ -272,13 +273,13 @@ TEST_F(ScreenSwitchingTest, AMissingStageOrHudIsReportedAndTheBattleGoesOnWithou
 
 TEST_F(ScreenSwitchingTest, AFallBackChainLeavesTheBattleOnceWithOneAdvertisement) {
     SelectBattle();
-    PlimArvex::StartGame(0);
+    ScreenSwitching::StartGame(0);
     game.RunFrames(2);
     const int before = platform::Ads::interstitialRequests();
 
     // The missing credits fall back to the main menu, whose worker ends the game a second time.
     gui().creditsScreen = ScreenTemplate();
-    PlimArvex::StartCreditsScreen(0);
+    ScreenSwitching::StartCreditsScreen(0);
     EXPECT_EQ(platform::Ads::interstitialRequests(), before + 1);
     EXPECT_EQ(Lines(LogLevel::Info, "Interstitial advertisement requested"), 1);
     EXPECT_TRUE(PlimArvex::OnGameBegin.empty()) << "the hidden HUD no longer listens";
@@ -289,18 +290,18 @@ TEST_F(ScreenSwitchingTest, AFallBackChainLeavesTheBattleOnceWithOneAdvertisemen
 
 TEST_F(ScreenSwitchingTest, TheAfterBattleScreenKeepsTheBattleUntilTheNextSwitch) {
     SelectBattle();
-    PlimArvex::StartGame(0);
+    ScreenSwitching::StartGame(0);
     game.RunFrames(2);
     const int before = platform::Ads::interstitialRequests();
 
-    PlimArvex::StartVersusModeAfterBattleScreen();
+    ScreenSwitching::StartVersusModeAfterBattleScreen();
     EXPECT_EQ(ShownScreen(), "After Battle");
     game.RunFrames(1);
     EXPECT_TRUE(PlimArvex::battleGUI);
     EXPECT_TRUE(PlimArvex::gameEngine);
     EXPECT_EQ(platform::Ads::interstitialRequests(), before);
 
-    PlimArvex::StartMainMenuScreen(0);
+    ScreenSwitching::StartMainMenuScreen(0);
     game.RunFrames(1);
     EXPECT_FALSE(PlimArvex::battleGUI);
     EXPECT_FALSE(PlimArvex::gameEngine);
@@ -312,7 +313,7 @@ TEST_F(ScreenSwitchingTest, ShowingAScreenAnnouncesThePreviousScreenAndTheTempla
     std::vector<std::pair<PlimArvexScreen*, const ScreenTemplate*>> changes;
     PlimArvex::OnScreenChanged.Subscribe(
         ScreenChangedHandler([&changes](PlimArvexScreen* before, const ScreenTemplate* next) { changes.emplace_back(before, next); }));
-    PlimArvex::StartCreditsScreen(0);
+    ScreenSwitching::StartCreditsScreen(0);
     ASSERT_EQ(changes.size(), 1u);
     EXPECT_EQ(changes[0].first, previous);
     EXPECT_EQ(changes[0].second, &gui().creditsScreen);
@@ -321,7 +322,7 @@ TEST_F(ScreenSwitchingTest, ShowingAScreenAnnouncesThePreviousScreenAndTheTempla
 TEST_F(ScreenSwitchingTest, AConversationBeforeABattleLeadsToTheLoadingScreenAndTheBattle) {
     SelectBattle();
     const ScreenTemplate conversation("screens/story-screen.json");
-    PlimArvex::StartStoryModeConversationBeforeBattleScreen(conversation, 0);
+    ScreenSwitching::StartStoryModeConversationBeforeBattleScreen(conversation, 0);
     EXPECT_EQ(ShownScreen(), "Story Screen");
     EXPECT_FALSE(PlimArvex::gameEngine);
 

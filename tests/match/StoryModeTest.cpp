@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Random.h"
 #include "screens/PlimArvexScreen.h"
 #include "support/game/GameHarness.h"
@@ -56,9 +57,9 @@ protected:
         story.defaultStory = CharacterStory{};
         story.defaultStory->fightsGroups = std::move(groups);
         platform::Random::Seed(seed);
-        PlimArvex::StartStoryMode(0);
+        ScreenSwitching::StartStoryMode(0);
         PlimArvex::SetPlayer1(config->characters[kKai].get());
-        PlimArvex::StartStoryModeOpeningScreen(0);
+        ScreenSwitching::StartStoryModeOpeningScreen(0);
     }
 
     // The opponent of the battle just built; -1 once the story is over.
@@ -69,11 +70,11 @@ protected:
 
     static void Win() {
         PlimArvex::player1WonLastGame = true;
-        PlimArvex::WonStoryModeBattle(0);
+        ScreenSwitching::WonStoryModeBattle(0);
     }
     static void LoseAndRepeat() {
         PlimArvex::player1WonLastGame = false;
-        PlimArvex::StartStoryModeBattle(0);
+        ScreenSwitching::StartStoryModeBattle(0);
     }
 
     // The opponents fought, winning each, until the story is over (at most `limit` battles).
@@ -190,9 +191,9 @@ TEST_F(StoryModeTest, BattlesTheConfigurationCannotStageAreSkippedWithAnError) {
 TEST_F(StoryModeTest, ACharacterWithoutAStoryIsToldSoAndTheRunEnds) {
     game.emplace();
     game->Boot("screens/global.json");
-    PlimArvex::StartStoryMode(0);
+    ScreenSwitching::StartStoryMode(0);
     PlimArvex::SetPlayer1(PlimArvex::config->characters[kKai].get());
-    PlimArvex::StartStoryModeOpeningScreen(0);
+    ScreenSwitching::StartStoryModeOpeningScreen(0);
     EXPECT_EQ(PlimArvex::storyModeProgress.characterStory, nullptr);
     EXPECT_TRUE(game->log().Contains(LogLevel::Error, "Story of Kai: there is no story"));
     EXPECT_EQ(Events("OnStoryModeCompleted"), 1);

@@ -9,6 +9,9 @@
 #include "platform/Ref.h"
 #include "platform/Routine.h"
 #include "platform/Scene.h"
+#include "platform/TypeRegistry.h"
+#include "platform/input/KeyMapPackage.h"
+#include "platform/physics/Physics.h"
 
 namespace arvex::test {
 namespace {
@@ -322,6 +325,17 @@ TEST_F(EngineTest, TimeScaleIsNeverNegative) {
     EXPECT_EQ(Time::timeScale(), 0);
     Time::SetTimeScale(std::numeric_limits<float>::quiet_NaN());
     EXPECT_EQ(Time::timeScale(), 0);
+}
+
+// Tests run in one process in any order, so a reset must leave nothing of the last one behind.
+TEST_F(EngineTest, ResetForgetsRegisteredClassesTheKeyMapPackageAndRenamedLayers) {
+    platform::TypeRegistry::Register<StepCounter>("StepCounter");
+    platform::KeyMapPackage::Installed() = platform::KeyMapPackage{};
+    platform::Physics::SetLayerNames({"Default", "Stage"});
+    Engine::Reset();
+    EXPECT_FALSE(platform::TypeRegistry::Has("StepCounter"));
+    EXPECT_FALSE(platform::KeyMapPackage::Installed().has_value());
+    EXPECT_EQ(platform::Physics::LayerIndex("Ground"), 1);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/ui/Canvas.h"
@@ -78,7 +79,7 @@ TEST_F(MenuScreens, ThePictureIntroIgnoresAKeyBeforeItsMinimumAndTakesOneAfter) 
         EXPECT_EQ(road.WaitFor<PlimArvexScreen>(0) != nullptr && PlimArvex::currentScreen->gameObject()->name == "Main Menu",
                   keyFrame == 12);
         platform::Input::SetScript(nullptr);
-        PlimArvex::HideScreen(PlimArvex::currentScreen.get());
+        ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
         game.RunFrames(1);
     }
 }

@@ -6,6 +6,7 @@
 
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Scene.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/ui/Button.h"
@@ -64,7 +65,7 @@ protected:
 TEST_F(VersusScreensTest, TheLoadingScreenShowsWhoIsChosenAndStartsTheBattleAfterThreeSeconds) {
     config->player1Character.Select(config->characters[1].get());  // nobody for player 2
     PlimArvex::gameMode = GameMode::VersusMode;
-    PlimArvex::StartLoadingBattleScreen(0);
+    ScreenSwitching::StartLoadingBattleScreen(0);
     auto* screen = dynamic_cast<PlimDefaultLoadingBattleScreen*>(PlimArvex::currentScreen.get());
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->namePlayer1->text, "Kai");
@@ -83,7 +84,7 @@ TEST_F(VersusScreensTest, TheLoadingScreenShowsWhoIsChosenAndStartsTheBattleAfte
 
 TEST_F(VersusScreensTest, InStoryModeTheStageScreenshotStandsStill) {
     PlimArvex::gameMode = GameMode::StoryMode;
-    PlimArvex::StartLoadingBattleScreen(0);
+    ScreenSwitching::StartLoadingBattleScreen(0);
     auto* screen = dynamic_cast<PlimDefaultLoadingBattleScreen*>(PlimArvex::currentScreen.get());
     ASSERT_NE(screen, nullptr);
     EXPECT_FALSE(screen->screenshotStage->GetComponent<platform::WidgetAnimator>()->enabled);
@@ -98,7 +99,7 @@ TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysEvenWhenTheScreenIsHiddenFirs
         auto* screen = platform::Scene::CreateObject("Menu")->AddComponent<PlimDefaultArvexScreen>();
         screen->sounds.music = music;
         screen->OnShow();
-        if (hideEarly) PlimArvex::HideScreen(screen);
+        if (hideEarly) ScreenSwitching::HideScreen(screen);
         game.RunFrames(5);
         EXPECT_EQ(Plays(Kind::Play, "menu/theme.wav"), 0) << "0.1 s is six steps";
         game.RunFrames(1);
@@ -108,7 +109,7 @@ TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysEvenWhenTheScreenIsHiddenFirs
 }
 
 TEST_F(VersusScreensTest, TheAfterBattleScreenSelectsOnTheFirstConfirmAndCancelsToTheMainMenu) {
-    PlimArvex::StartVersusModeAfterBattleScreen();
+    ScreenSwitching::StartVersusModeAfterBattleScreen();
     ASSERT_EQ(Shown(), "After Battle");
     auto* rematch = platform::Scene::CreateObject("Rematch", PlimArvex::currentScreen->transform());
     rematch->AddComponent<platform::RectTransform>();
@@ -165,10 +166,10 @@ TEST(SampleScreensTest, TheSampleTemplatesLoadWithEveryButtonBound) {
     for (const char* name : {"screens/versus-mode.json", "screens/loading-battle.json", "screens/after-battle.json",
                              "screens/battle-hud.json"}) {
         SCOPED_TRACE(name);
-        ASSERT_TRUE(PlimArvex::ShowScreen(ScreenTemplate(name)));
+        ASSERT_TRUE(ScreenSwitching::ShowScreen(ScreenTemplate(name)));
         for (platform::Button* button : PlimArvex::currentScreen->gameObject()->GetComponentsInChildren<platform::Button>())
             EXPECT_TRUE(static_cast<bool>(button->onClick)) << button->gameObject()->name;
-        PlimArvex::HideScreen(PlimArvex::currentScreen.get());
+        ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
         game.RunFrames(1);
     }
     EXPECT_EQ(game.log().Count(LogLevel::Warning), 0);

@@ -14,6 +14,7 @@
 #include <glm/glm.hpp>
 
 #include "content/CharacterRecords.h"
+#include "fighter/FighterTypes.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
 #include "platform/EngineTypes.h"
@@ -184,6 +185,7 @@ bool Shoot(const int (&size)[2], const SceneBuilder& build, const fs::path& file
     platform::Engine::SetBackend(backend.get());
     platform::Engine::SetClock(&clock);
     platform::RegisterEngineTypes();
+    RegisterFighterTypes();
     RegisterScreenTypes();
     RegisterPresentationTypes();
 

@@ -24,8 +24,8 @@ public:
     // -1 when no layer has that name (exact, case-sensitive).
     static int LayerIndex(std::string_view name);
     static std::string LayerName(int index);  // empty when out of range or unnamed
-    // Layers by index; names past the list are unnamed. ResetLayers brings back the defaults
-    // ("Default" 0, "Ground" 1, "UI" 2).
+    // Layers by index; names past the list are unnamed. ResetLayers (part of Engine::Reset) brings
+    // back the defaults ("Default" 0, "Ground" 1, "UI" 2).
     static void SetLayerNames(std::vector<std::string> names);
     static void ResetLayers();
 

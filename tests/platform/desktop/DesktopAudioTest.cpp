@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/AssetPaths.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/desktop/MixerAudioDevice.h"
@@ -28,12 +29,12 @@ protected:
         std::filesystem::copy_file(test::SourceDir() / "assets" / "audio" / "menu-select.wav", root / "select.wav");
         std::ofstream(root / "broken.wav") << "not a sound";
         AssetPaths::SetRoot(root);
-        AudioClip::ClearCache();
+        Engine::Reset();
     }
     void TearDown() override {
         if (hadDriver_) setenv("SDL_AUDIODRIVER", previousDriver_.c_str(), 1);
         else unsetenv("SDL_AUDIODRIVER");
-        AudioClip::ClearCache();
+        Engine::Reset();
         AssetPaths::SetRoot(previousRoot_);
     }
 

@@ -16,10 +16,7 @@ namespace {
 class Raycast : public ::testing::Test {
 protected:
     void SetUp() override { Engine::Reset(); }
-    void TearDown() override {
-        Physics::ResetLayers();
-        Engine::Reset();
-    }
+    void TearDown() override { Engine::Reset(); }
     static int Mask(const char* layer) { return 1 << Physics::LayerIndex(layer); }
     static std::vector<float> Distances(const glm::vec3& origin, const glm::vec3& direction, float length, int mask) {
         std::vector<float> distances;

@@ -1,11 +1,12 @@
 #pragma once
 // The key-rebinding package's calls, as a human source would find them by class name. The package
-// is not part of this game, so the table stays absent; a test may install one to drive the binding.
+// is not part of this game, so the table stays absent; a test may install one to drive the binding,
+// and Engine::Reset removes it again.
 #include <functional>
 #include <optional>
 #include <string>
 
-namespace arvex {
+namespace arvex::platform {
 
 struct KeyMapPackage {
     using Reader = std::function<float(const std::string&)>;
@@ -36,4 +37,4 @@ struct KeyMapPackage {
     }
 };
 
-}  // namespace arvex
+}  // namespace arvex::platform
