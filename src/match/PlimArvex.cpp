@@ -6,6 +6,7 @@
 #include "fighter/PlimControlsScript.h"
 #include "input/PlimArvexController.h"
 #include "input/PlimInputController.h"
+#include "input/ai/RuleBasedAI.h"
 #include "input/PlimInputTouchController.h"
 #include "input/PlimRandomAI.h"
 #include "match/ScreenSwitching.h"
@@ -161,6 +162,8 @@ void PlimArvex::Start() {
     platform::RegisterEngineTypes();
     // Before any character model loads, as the models name the fighter classes.
     RegisterFighterTypes();
+    // The rule-based CPU is an add-on found by its class name, like the others.
+    RegisterRuleBasedAI();
     RegisterScreenTypes();
     RegisterPresentationTypes();
     RegisterServiceTypes();

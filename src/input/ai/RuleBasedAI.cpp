@@ -15,8 +15,6 @@
 namespace arvex {
 namespace {
 
-[[maybe_unused]] const bool kRegistered = (platform::TypeRegistry::Register<RuleBasedAI>("RuleBasedAI"), true);
-
 template <ContentEnum E>
 std::vector<std::string> LabelNames(E first, E last) {
     std::vector<std::string> names;
@@ -38,6 +36,8 @@ void Append(RuleBasedAI::Sequence& sequence, const RuleBasedAI::Sequence& more) 
 }
 
 }  // namespace
+
+void RegisterRuleBasedAI() { platform::TypeRegistry::Register<RuleBasedAI>("RuleBasedAI"); }
 
 const std::vector<std::string>& RuleBasedAI::gaugeLabels() {
     static const std::vector<std::string> labels = LabelNames(GaugeUsage::None, GaugeUsage::All);

@@ -102,4 +102,7 @@ private:
     Sequence ChargeFrames(const PlimMoveInfo& move, float facing) const;
 };
 
+// Makes the rule-based CPU known by its class name, so the manager finds the add-on installed.
+void RegisterRuleBasedAI();
+
 }  // namespace arvex
