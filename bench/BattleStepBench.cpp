@@ -1,7 +1,6 @@
 // One fixed step of the sample CPU-vs-CPU battle, headless: both fighters, both CPU opponents, the
-// camera, the HUD and the round clock. Target on the reference machine: at most 50 µs a step and
-// under 150 MB of peak memory; with the sample game's two fuzzy CPUs at most 30 µs once the battle
-// step itself is fast. The random CPUs' figure shows what the rule-based ones add.
+// camera, the HUD and the round clock. Targets on the reference machine: with the random CPUs at most
+// 20 µs a step, with the sample game's two fuzzy CPUs at most 30 µs, and under 150 MB of peak memory.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
