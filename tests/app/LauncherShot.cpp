@@ -8,6 +8,8 @@
 #include <iterator>
 #include <memory>
 
+#include "platform/Engine.h"
+#include "platform/desktop/DesktopBackend.h"
 #include "support/Fixtures.h"
 
 namespace arvex::test {
@@ -49,6 +51,17 @@ LauncherShot ShootLauncher(const std::string& config, int frames, const std::str
     shot.output = command + "\n" + std::string(std::istreambuf_iterator<char>(logFile), std::istreambuf_iterator<char>());
     shot.ran = status == 0 && std::filesystem::exists(shot.file);
     return shot;
+}
+
+std::unique_ptr<platform::Backend> OpenTestWindow(std::string& reason) {
+    auto backend = platform::desktop::CreateDesktopBackend();
+    if (!backend->Open({}, &reason)) {
+        if (std::getenv("SDL_VIDEODRIVER") != nullptr) return nullptr;
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        if (!backend->Open({}, &reason)) return nullptr;
+    }
+    platform::Engine::SetBackend(backend.get());
+    return backend;
 }
 
 }  // namespace arvex::test

@@ -1,9 +1,12 @@
 #pragma once
 // The real launcher in a window under a virtual X server, and the frame it saves, read back as
-// pixels for the app suite's checks.
+// pixels for the app suite's checks; the desktop backend's window for the game run in the test itself.
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "platform/Backend.h"
 
 namespace arvex::test {
 
@@ -50,5 +53,9 @@ struct LauncherShot {
 LauncherShot ShootLauncher(const std::string& config, int frames, const std::string& environment = "");
 
 std::string Quoted(const std::filesystem::path& path);
+
+// The desktop backend with its window open and set as the engine's, on the display or, where there
+// is none and no driver was asked for, on the offscreen driver; null with the reason when neither opens.
+std::unique_ptr<platform::Backend> OpenTestWindow(std::string& reason);
 
 }  // namespace arvex::test

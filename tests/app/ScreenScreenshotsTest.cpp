@@ -10,11 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "LauncherShot.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "match/ScreenSwitching.h"
-#include "platform/Engine.h"
-#include "platform/desktop/DesktopBackend.h"
 #include "screens/PlimDefaultCharacterSelectionScreen.h"
 #include "screens/PlimDefaultCreditsScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
@@ -52,14 +51,9 @@ Flatness Measure(const std::filesystem::path& file) {
 class ScreenScreenshots : public ::testing::Test {
 protected:
     void SetUp() override {
-        backend_ = platform::desktop::CreateDesktopBackend();
         std::string reason;
-        if (!backend_->Open({}, &reason)) {
-            if (std::getenv("SDL_VIDEODRIVER") != nullptr) GTEST_SKIP() << "no display: " << reason;
-            setenv("SDL_VIDEODRIVER", "offscreen", 1);
-            if (!backend_->Open({}, &reason)) GTEST_SKIP() << "no display: " << reason;
-        }
-        platform::Engine::SetBackend(backend_.get());
+        backend_ = OpenTestWindow(reason);
+        if (!backend_) GTEST_SKIP() << "no display: " << reason;
         auto config = LoadFirstSceneConfig("config/global.json");
         ASSERT_TRUE(config);
         config->p1CPUControl = false;

@@ -19,6 +19,7 @@
 #include "presentation/PlimHeadLookScript.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
+#include "support/game/SampleSupers.h"
 
 namespace arvex::test {
 namespace {
@@ -41,15 +42,7 @@ protected:
 
     static PlimControlsScript* Fighter(int player) { return PlimArvex::GetControlsScript(player); }
 
-    // The super of the player's character, cast as its buttons would cast it.
-    void CastSuper(int player) {
-        PlimControlsScript* fighter = Fighter(player);
-        fighter->myInfo->currentGaugePoints = static_cast<float>(fighter->myInfo->maxGaugePoints);
-        const std::string name = player == 1 ? "emberFury" : "sparkStorm";
-        for (const auto& move : fighter->myInfo->moves[0].attackMoves)
-            if (move->moveName == name) fighter->CastMove(move, true);
-        ASSERT_TRUE(fighter->currentMove && fighter->currentMove->moveName == name) << name << " did not start";
-    }
+    static void CastSuper(int player) { ASSERT_TRUE(CastSampleSuper(player)) << SampleSuperOf(player) << " did not start"; }
 
     bool NobodyFrozen() const { return !Fighter(1)->Physics()->freeze && !Fighter(2)->Physics()->freeze; }
     bool CameraReleased() const {
