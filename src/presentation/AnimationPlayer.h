@@ -53,4 +53,19 @@ struct AnimationData {
     std::string stateName;  // "State2" while current, "State1" while fading out
 };
 
+// A new registry record of either player: its own copy of the clip, named and wrapped like the record.
+template <class RecordType>
+void FillClipRecord(RecordType& record, std::shared_ptr<platform::AnimationClip> copy, const std::string& name, float speed,
+                    platform::WrapMode wrapMode) {
+    record.clip = std::move(copy);
+    if (record.clip) {
+        record.clip->SetWrapMode(wrapMode);
+        record.clip->SetName(name);
+        record.length = record.clip->length();
+    }
+    record.clipName = name;
+    record.speed = record.originalSpeed = speed;
+    record.wrapMode = wrapMode;
+}
+
 }  // namespace arvex

@@ -37,15 +37,7 @@ void LegacyControl::AddClip(const std::shared_ptr<platform::AnimationClip>& clip
     if (wrapMode == WrapMode::Default && component) wrapMode = component->wrapMode;
 
     auto record = std::make_shared<PlimLegacyAnimationData>();
-    record->clip = clip ? clip->Copy() : nullptr;
-    if (record->clip) {
-        record->clip->SetWrapMode(wrapMode);
-        record->clip->SetName(name);
-        record->length = record->clip->length();
-    }
-    record->clipName = name;
-    record->speed = record->originalSpeed = speed;
-    record->wrapMode = wrapMode;
+    FillClipRecord(*record, clip ? clip->Copy() : nullptr, name, speed, wrapMode);
     if (component) {
         const auto state = component->AddClip(clip, name);
         state->speed = speed;

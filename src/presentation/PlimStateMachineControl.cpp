@@ -229,16 +229,8 @@ void PlimStateMachineControl::AddClip(const platform::AnimationClip* clip, const
                                       WrapMode wrapMode) {
     if (GetAnimationData(name)) platform::Log::Warning("An animation with the name '" + name + "' already exists.");
     auto record = std::make_shared<AnimationData>();
-    record->clip = CopyOf(clip);
     if (wrapMode == WrapMode::Default) wrapMode = defaultWrapMode;
-    if (record->clip) {
-        record->clip->SetWrapMode(wrapMode);
-        record->clip->SetName(name);
-        record->length = record->clip->length();
-    }
-    record->clipName = name;
-    record->speed = record->originalSpeed = speed;
-    record->wrapMode = wrapMode;
+    FillClipRecord(*record, CopyOf(clip), name, speed, wrapMode);
     auto next = animations;
     next.push_back(std::move(record));
     animations = std::move(next);

@@ -22,13 +22,7 @@
 namespace arvex::test {
 namespace {
 
-std::string Field(const std::string& line, const std::string& key) {
-    const std::string quoted = "\"" + key + "\":\"";
-    const auto from = line.find(quoted);
-    if (from == std::string::npos) return {};
-    const auto begin = from + quoted.size();
-    return line.substr(begin, line.find('"', begin) - begin);
-}
+std::string Field(const std::string& line, const std::string& key) { return GameHarness::EventField(line, key); }
 
 RuleBasedAI* Cpu(int player) { return dynamic_cast<RuleBasedAI*>(PlimArvex::GetController(player)->cpuController()); }
 

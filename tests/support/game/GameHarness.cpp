@@ -60,6 +60,14 @@ ScriptedInput& GameHarness::Script(int player) {
     return *source;
 }
 
+std::string GameHarness::EventField(const std::string& line, const std::string& key) {
+    const std::string quoted = "\"" + key + "\":\"";
+    const auto from = line.find(quoted);
+    if (from == std::string::npos) return {};
+    const auto begin = from + quoted.size();
+    return line.substr(begin, line.find('"', begin) - begin);
+}
+
 std::vector<std::string> GameHarness::events() const {
     std::vector<std::string> lines;
     std::istringstream text(eventText_.str());

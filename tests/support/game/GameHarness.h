@@ -57,6 +57,8 @@ public:
     // The event lines written since boot (or since the last ClearEvents).
     std::vector<std::string> events() const;
     void ClearEvents();
+    // A text field of one event line ("event", "character", "move" ...); empty when it has none.
+    static std::string EventField(const std::string& line, const std::string& key);
 
 private:
     platform::Log::Capture log_;
