@@ -17,36 +17,15 @@
 #include "content/StoryRecords.h"
 #include "platform/AssetHandle.h"
 #include "platform/AssetTypes.h"
+#include "platform/ui/CanvasScaleSettings.h"
 
 namespace arvex {
 
 struct PlimCharacterInfo;
 
 // Handed to the UI toolkit's canvas scaler. The three modes keep the toolkit's own numbers.
-struct CanvasScalerInformation {
-    float defaultSpriteDPI = 96;
-    float fallbackScreenDPI = 96;
-    float matchWidthOrHeight = 0;
-    int physicalUnit = 3;  // points
-    float referencePixelsPerUnit = 100;
-    glm::vec2 referenceResolution{1920, 1080};
-    float scaleFactor = 1;
-    int screenMatchMode = 0;
-    int scaleMode = 0;
-
-    template <class V>
-    void VisitFields(V& v) {
-        v("defaultSpriteDPI", defaultSpriteDPI);
-        v("fallbackScreenDPI", fallbackScreenDPI);
-        v("matchWidthOrHeight", matchWidthOrHeight);
-        v("physicalUnit", physicalUnit);
-        v("referencePixelsPerUnit", referencePixelsPerUnit);
-        v("referenceResolution", referenceResolution);
-        v("scaleFactor", scaleFactor);
-        v("screenMatchMode", screenMatchMode);
-        v("scaleMode", scaleMode);
-    }
-};
+// The settings the canvas built at start-up gets when `useCanvasScaler` is set.
+using CanvasScalerInformation = platform::CanvasScaleSettings;
 
 // Screen templates and HUD settings. An empty screen field means the game goes without that screen.
 struct GameGUI {

@@ -249,17 +249,8 @@ void PlimArvex::BuildUserInterface() {
     state.touchInputModule = touchModule;
 
     if (config->gameGUI && config->gameGUI->useCanvasScaler) {
-        const CanvasScalerInformation& settings = config->gameGUI->canvasScaler;
         auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-        scaler->defaultSpriteDPI = settings.defaultSpriteDPI;
-        scaler->fallbackScreenDPI = settings.fallbackScreenDPI;
-        scaler->matchWidthOrHeight = settings.matchWidthOrHeight;
-        scaler->physicalUnit = static_cast<CanvasScaler::Unit>(settings.physicalUnit);
-        scaler->referencePixelsPerUnit = settings.referencePixelsPerUnit;
-        scaler->referenceResolution = settings.referenceResolution;
-        scaler->scaleFactor = settings.scaleFactor;
-        scaler->screenMatchMode = static_cast<CanvasScaler::ScreenMatchMode>(settings.screenMatchMode);
-        scaler->uiScaleMode = static_cast<CanvasScaler::ScaleMode>(settings.scaleMode);
+        static_cast<platform::CanvasScaleSettings&>(*scaler) = config->gameGUI->canvasScaler;
     }
 
     // Placed for a 1280 x 720 reference and scaled to the real screen.

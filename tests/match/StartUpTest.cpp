@@ -68,8 +68,8 @@ TEST(StartUpTest, TheUserInterfaceRootAndTheDebugTexts) {
     auto config = std::make_shared<PlimGlobalInfo>();
     config->gameGUI = GameGUI{};
     config->gameGUI->useCanvasScaler = true;
-    config->gameGUI->canvasScaler.scaleMode = 1;
-    config->gameGUI->canvasScaler.screenMatchMode = 2;
+    config->gameGUI->canvasScaler.scaleMode = platform::CanvasScaleSettings::ScaleMode::ScaleWithScreenSize;
+    config->gameGUI->canvasScaler.screenMatchMode = platform::CanvasScaleSettings::ScreenMatchMode::Shrink;
     config->gameGUI->canvasScaler.matchWidthOrHeight = 0.5f;
     config->gameGUI->canvasScaler.referenceResolution = {1280, 720};
     config->debugOptions.debugMode = true;
@@ -88,7 +88,7 @@ TEST(StartUpTest, TheUserInterfaceRootAndTheDebugTexts) {
     EXPECT_TRUE(PlimArvex::touchInputModule->isActive());
     const auto* scaler = canvas->GetComponent<platform::CanvasScaler>();
     ASSERT_NE(scaler, nullptr);
-    EXPECT_EQ(scaler->uiScaleMode, platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
+    EXPECT_EQ(scaler->scaleMode, platform::CanvasScaler::ScaleMode::ScaleWithScreenSize);
     EXPECT_EQ(scaler->screenMatchMode, platform::CanvasScaler::ScreenMatchMode::Shrink);
     EXPECT_EQ(scaler->physicalUnit, platform::CanvasScaler::Unit::Points);
     EXPECT_EQ(scaler->matchWidthOrHeight, 0.5f);

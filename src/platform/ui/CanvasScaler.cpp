@@ -20,7 +20,7 @@ float UnitsPerInch(CanvasScaler::Unit unit) {
 
 float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize, float dpi) const {
     float factor = 1;
-    switch (uiScaleMode) {
+    switch (scaleMode) {
         case ScaleMode::ConstantPixelSize: factor = scaleFactor; break;
         case ScaleMode::ScaleWithScreenSize: {
             const glm::vec2 ratio = screenSize / referenceResolution;
@@ -40,16 +40,6 @@ float CanvasScaler::ScaleFactorFor(glm::vec2 screenSize, float dpi) const {
     return std::isfinite(factor) && factor > 0 ? factor : 1.0f;
 }
 
-void CanvasScaler::VisitFields(FieldVisitor& v) {
-    v("uiScaleMode", uiScaleMode);
-    v("scaleFactor", scaleFactor);
-    v("referencePixelsPerUnit", referencePixelsPerUnit);
-    v("referenceResolution", referenceResolution);
-    v("screenMatchMode", screenMatchMode);
-    v("matchWidthOrHeight", matchWidthOrHeight);
-    v("physicalUnit", physicalUnit);
-    v("fallbackScreenDPI", fallbackScreenDPI);
-    v("defaultSpriteDPI", defaultSpriteDPI);
-}
+void CanvasScaler::VisitFields(FieldVisitor& v) { CanvasScaleSettings::VisitFields(v); }
 
 }  // namespace arvex::platform

@@ -29,7 +29,7 @@ struct LayoutCase {
 // A 1280 x 720 screen scaled to a 640 x 360 reference: every rectangle is in canvas pixels.
 TEST_F(UiTest, RectanglesFollowAnchorsPivotAndSizeInAScaledCanvas) {
     auto* scaler = canvasObject->AddComponent<CanvasScaler>();
-    scaler->uiScaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
+    scaler->scaleMode = CanvasScaler::ScaleMode::ScaleWithScreenSize;
     scaler->referenceResolution = {640, 360};
     ASSERT_FLOAT_EQ(canvas->scaleFactor(), 2);
     ASSERT_EQ(canvas->size(), glm::vec2(640, 360));
@@ -148,14 +148,14 @@ TEST(CanvasScaler, EachModeGivesTheScreenPixelsPerCanvasPixel) {
     };
     for (const ScalerCase& c : cases) {
         CanvasScaler scaler;
-        scaler.uiScaleMode = c.mode;
+        scaler.scaleMode = c.mode;
         scaler.scaleFactor = 1.5f;
         scaler.screenMatchMode = c.match;
         scaler.matchWidthOrHeight = c.matchWidthOrHeight;
         EXPECT_NEAR(scaler.ScaleFactorFor(c.screen, c.dpi), c.expected, 1e-5f) << c.label;
     }
     CanvasScaler centimetres;
-    centimetres.uiScaleMode = Mode::ConstantPhysicalSize;
+    centimetres.scaleMode = Mode::ConstantPhysicalSize;
     centimetres.physicalUnit = CanvasScaler::Unit::Centimeters;
     EXPECT_NEAR(centimetres.ScaleFactorFor({1280, 720}, 254), 100, 1e-3f) << "254 dpi is 100 pixels a centimetre";
 }
