@@ -137,7 +137,42 @@ struct PullIn {
 };
 
 // One attack of a move. Active while the move's frame is in [activeFramesBegin, activeFramesEnds).
-struct Hit {
+// What a contact does to the fighter it reaches: a move's hits and its projectiles share it, so a
+// projectile's contact is handed on whole as a hit.
+struct HitContact {
+    HitType hitType = HitType::Mid;
+    HitStrength hitStrength = HitStrength::Weak;
+    Intensity spaceBetweenHits = Intensity::None;
+    bool groundHit = true;
+    bool airHit = true;
+    bool downHit = false;
+    DamageType damageType = DamageType::Percentage;
+    float damageOnHit = 0;
+    float damageOnBlock = 0;
+    bool damageScaling = false;
+    bool overrideHitEffects = false;
+    HitTypeOptions hitEffects;
+    glm::vec2 pushForce{};
+
+    template <class V>
+    void VisitFields(V& v) {
+        v("hitType", hitType);
+        v("hitStrength", hitStrength);
+        v("spaceBetweenHits", spaceBetweenHits);
+        v("groundHit", groundHit);
+        v("airHit", airHit);
+        v("downHit", downHit);
+        v("damageType", damageType);
+        v("damageOnHit", damageOnHit);
+        v("damageOnBlock", damageOnBlock);
+        v("damageScaling", damageScaling);
+        v("overrideHitEffects", overrideHitEffects);
+        v("hitEffects", hitEffects);
+        v("pushForce", pushForce);
+    }
+};
+
+struct Hit : HitContact {
     int activeFramesBegin = 0;
     int activeFramesEnds = 0;
     HitConfirmType hitConfirmType = HitConfirmType::Hit;
@@ -146,30 +181,17 @@ struct Hit {
     bool techable = true;
     bool armorBreaker = false;
     bool continuousHit = false;
-    Intensity spaceBetweenHits = Intensity::None;
-    bool groundHit = true;
-    bool airHit = true;
     bool stunHit = true;
-    bool downHit = false;
     bool resetPreviousHitStun = false;
     bool cornerPush = true;
-    bool overrideHitEffects = false;
-    HitTypeOptions hitEffects;
-    HitStrength hitStrength = HitStrength::Weak;
     HitStunType hitStunType = HitStunType::Frames;
     float hitStunOnHit = 0;
     float hitStunOnBlock = 0;
     int frameAdvantageOnHit = 0;
     int frameAdvantageOnBlock = 0;
-    bool damageScaling = false;
-    DamageType damageType = DamageType::Percentage;
-    float damageOnHit = 0;
-    float damageOnBlock = 0;
     bool doesntKill = false;
-    HitType hitType = HitType::Mid;
     bool resetPreviousHorizontalPush = false;
     bool resetPreviousVerticalPush = false;
-    glm::vec2 pushForce{};
     bool resetPreviousHorizontal = false;
     bool resetPreviousVertical = false;
     glm::vec2 appliedForce{};
@@ -189,6 +211,7 @@ struct Hit {
 
     template <class V>
     void VisitFields(V& v) {
+        HitContact::VisitFields(v);
         v("activeFramesBegin", activeFramesBegin);
         v("activeFramesEnds", activeFramesEnds);
         v("hitConfirmType", hitConfirmType);
@@ -197,30 +220,17 @@ struct Hit {
         v("techable", techable);
         v("armorBreaker", armorBreaker);
         v("continuousHit", continuousHit);
-        v("spaceBetweenHits", spaceBetweenHits);
-        v("groundHit", groundHit);
-        v("airHit", airHit);
         v("stunHit", stunHit);
-        v("downHit", downHit);
         v("resetPreviousHitStun", resetPreviousHitStun);
         v("cornerPush", cornerPush);
-        v("overrideHitEffects", overrideHitEffects);
-        v("hitEffects", hitEffects);
-        v("hitStrength", hitStrength);
         v("hitStunType", hitStunType);
         v("hitStunOnHit", hitStunOnHit);
         v("hitStunOnBlock", hitStunOnBlock);
         v("frameAdvantageOnHit", frameAdvantageOnHit);
         v("frameAdvantageOnBlock", frameAdvantageOnBlock);
-        v("damageScaling", damageScaling);
-        v("damageType", damageType);
-        v("damageOnHit", damageOnHit);
-        v("damageOnBlock", damageOnBlock);
         v("doesntKill", doesntKill);
-        v("hitType", hitType);
         v("resetPreviousHorizontalPush", resetPreviousHorizontalPush);
         v("resetPreviousVerticalPush", resetPreviousVerticalPush);
-        v("pushForce", pushForce);
         v("resetPreviousHorizontal", resetPreviousHorizontal);
         v("resetPreviousVertical", resetPreviousVertical);
         v("appliedForce", appliedForce);
@@ -299,7 +309,10 @@ struct FrameLink {
 };
 
 // A projectile fired by a move. A new one hits nobody until groundHit, airHit or downHit is set.
-struct Projectile {
+struct Projectile : HitContact {
+    // A projectile reaches a fighter on the ground or in the air only where it is authored to.
+    Projectile() { groundHit = airHit = false; }
+
     int castingFrame = 1;
     platform::AssetHandle<platform::Template> projectilePrefab;
     platform::AssetHandle<platform::Template> impactPrefab;
@@ -315,23 +328,10 @@ struct Projectile {
     HitBox hitBox;
     HurtBox hurtBox;
     BlockArea blockableArea;
-    Intensity spaceBetweenHits = Intensity::None;
     int totalHits = 1;
     bool resetPreviousHitStun = true;
     int hitStunOnHit = 0;
     int hitStunOnBlock = 0;
-    bool overrideHitEffects = false;
-    HitTypeOptions hitEffects;
-    bool groundHit = false;
-    bool airHit = false;
-    bool downHit = false;
-    DamageType damageType = DamageType::Percentage;
-    float damageOnHit = 0;
-    float damageOnBlock = 0;
-    bool damageScaling = false;
-    glm::vec2 pushForce{};
-    HitStrength hitStrength = HitStrength::Weak;
-    HitType hitType = HitType::Mid;
     DataRef<PlimMoveInfo> moveLinkOnStrike;
     DataRef<PlimMoveInfo> moveLinkOnBlock;
     DataRef<PlimMoveInfo> moveLinkOnParry;
@@ -354,6 +354,7 @@ struct Projectile {
 
     template <class V>
     void VisitFields(V& v) {
+        HitContact::VisitFields(v);
         v("castingFrame", castingFrame);
         v("projectilePrefab", projectilePrefab);
         v("impactPrefab", impactPrefab);
@@ -369,23 +370,10 @@ struct Projectile {
         v("hitBox", hitBox);
         v("hurtBox", hurtBox);
         v("blockableArea", blockableArea);
-        v("spaceBetweenHits", spaceBetweenHits);
         v("totalHits", totalHits);
         v("resetPreviousHitStun", resetPreviousHitStun);
         v("hitStunOnHit", hitStunOnHit);
         v("hitStunOnBlock", hitStunOnBlock);
-        v("overrideHitEffects", overrideHitEffects);
-        v("hitEffects", hitEffects);
-        v("groundHit", groundHit);
-        v("airHit", airHit);
-        v("downHit", downHit);
-        v("damageType", damageType);
-        v("damageOnHit", damageOnHit);
-        v("damageOnBlock", damageOnBlock);
-        v("damageScaling", damageScaling);
-        v("pushForce", pushForce);
-        v("hitStrength", hitStrength);
-        v("hitType", hitType);
         v("moveLinkOnStrike", moveLinkOnStrike);
         v("moveLinkOnBlock", moveLinkOnBlock);
         v("moveLinkOnParry", moveLinkOnParry);

@@ -37,22 +37,10 @@ float SpacingSeconds(Intensity spaceBetweenHits) {
 
 Hit HitOf(const Projectile& data) {
     Hit hit;
-    hit.hitType = data.hitType;
-    hit.spaceBetweenHits = data.spaceBetweenHits;
-    hit.hitStrength = data.hitStrength;
+    static_cast<HitContact&>(hit) = data;
     hit.hitStunType = HitStunType::Frames;
     hit.hitStunOnHit = static_cast<float>(data.hitStunOnHit);
     hit.hitStunOnBlock = static_cast<float>(data.hitStunOnBlock);
-    hit.damageOnHit = data.damageOnHit;
-    hit.damageOnBlock = data.damageOnBlock;
-    hit.damageScaling = data.damageScaling;
-    hit.damageType = data.damageType;
-    hit.groundHit = data.groundHit;
-    hit.airHit = data.airHit;
-    hit.downHit = data.downHit;
-    hit.overrideHitEffects = data.overrideHitEffects;
-    hit.hitEffects = data.hitEffects;
-    hit.pushForce = data.pushForce;
     // A projectile's push replaces whatever push the defender is already under.
     hit.resetPreviousHorizontalPush = true;
     return hit;  // no pull: the default pull names no body part
