@@ -12,6 +12,8 @@
 #include <string_view>
 #include <utility>
 
+#include <unistd.h>
+
 #include "content/ContentLoader.h"
 #include "match/EventTrace.h"
 #include "match/FirstScene.h"
@@ -105,6 +107,17 @@ std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& 
     return options;
 }
 
+// Said before anything starts, so a mistyped --assets is not mistaken for broken content.
+std::optional<std::string> AssetRootProblem(const std::filesystem::path& root) {
+    std::error_code ec;
+    const auto status = std::filesystem::status(root, ec);
+    if (status.type() == std::filesystem::file_type::not_found) return "does not exist";
+    if (ec) return "cannot be read: " + ec.message();
+    if (!std::filesystem::is_directory(status)) return "is not a folder";
+    if (::access(root.c_str(), R_OK | X_OK) != 0) return "cannot be read";
+    return std::nullopt;
+}
+
 bool DisplayAvailable() {
     for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "SDL_VIDEODRIVER"}) {
         const char* value = std::getenv(variable);
@@ -127,9 +140,9 @@ int main(int argc, char** argv) {
         std::fputs(kUsage, stdout);
         return 0;
     }
-    std::error_code ec;
-    if (!std::filesystem::is_directory(options.assets, ec)) {
-        std::fprintf(stderr, "arvex: the asset root '%s' is not a folder (see --assets)\n%s", options.assets.c_str(), kUsage);
+    if (auto problem = AssetRootProblem(options.assets)) {
+        std::fprintf(stderr, "arvex: the asset root '%s' %s (see --assets)\n%s", options.assets.c_str(), problem->c_str(),
+                     kUsage);
         return 2;
     }
 

@@ -52,7 +52,29 @@ std::optional<std::string> Normalise(std::string_view name, std::string* error) 
     }
     return joined;
 }
+
+// The first part of `file` that does not exist, if it is a symbolic link: its target is missing.
+bool ReachesADanglingLink(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::path prefix;
+    for (const auto& part : file) {
+        prefix /= part;
+        if (std::filesystem::exists(prefix, ec)) continue;
+        return std::filesystem::is_symlink(std::filesystem::symlink_status(prefix, ec));
+    }
+    return false;
+}
 }  // namespace
+
+bool LiesInside(const std::filesystem::path& file, const std::filesystem::path& folder) {
+    std::error_code ec;
+    const auto canonicalFolder = std::filesystem::weakly_canonical(folder, ec);
+    if (ec) return false;
+    const auto canonicalFile = std::filesystem::weakly_canonical(file, ec);
+    if (ec || ReachesADanglingLink(file)) return false;
+    const auto relative = canonicalFile.lexically_relative(canonicalFolder);
+    return !relative.empty() && *relative.begin() != "..";
+}
 
 void SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
 const std::filesystem::path& Root() { return RootStorage(); }
@@ -60,7 +82,13 @@ const std::filesystem::path& Root() { return RootStorage(); }
 std::optional<std::filesystem::path> Resolve(std::string_view name, std::string* error) {
     auto normal = Normalise(name, error);
     if (!normal) return std::nullopt;
-    return RootStorage() / *normal;
+    auto file = RootStorage() / *normal;
+    if (!LiesInside(file, RootStorage())) {
+        SetError(error, "asset name '" + std::string(name) + "' is outside the asset root once its symbolic links are followed (" +
+                            file.string() + ")");
+        return std::nullopt;
+    }
+    return file;
 }
 
 bool ReadText(std::string_view name, std::string& out, std::string* error) {

@@ -1,5 +1,7 @@
 #include "platform/Settings.h"
 
+#include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -8,6 +10,8 @@
 #include <variant>
 
 #include <nlohmann/json.hpp>
+#include <fcntl.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include "platform/Log.h"
@@ -104,6 +108,44 @@ bool WriteFile(const std::filesystem::path& path, const std::string& text, std::
     if (!ok) error = "cannot write '" + path.string() + "'";
     return ok;
 }
+
+std::filesystem::path FolderOf(const std::filesystem::path& file) {
+    return file.has_parent_path() ? file.parent_path() : std::filesystem::path(".");
+}
+
+std::string TemporarySuffix(long pid) {
+    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + a temporary string.
+    std::string suffix = ".";
+    suffix.append(std::to_string(pid)).append(".tmp");
+    return suffix;
+}
+
+// The rename is only lasting once the folder that holds the new name is on disk too.
+void SyncFolder(const std::filesystem::path& file) {
+    const std::filesystem::path folder = FolderOf(file);
+    const int descriptor = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = descriptor >= 0 && (::fsync(descriptor) == 0 || errno == EINVAL);  // EINVAL: not supported
+    if (descriptor >= 0) ::close(descriptor);
+    if (!synced) Log::Warning("settings saved in '" + folder.string() + "', which may not keep them through a power cut");
+}
+
+// A game killed mid-save leaves its temporary behind; it is never read, and the next save removes it
+// once its process is gone. A live process's one (another game saving now) is never touched.
+void RemoveTemporariesOfEndedGames(const std::filesystem::path& file) {
+    const std::string prefix = file.filename().string() + ".";
+    std::error_code ec;
+    for (std::filesystem::directory_iterator entry(FolderOf(file), ec), end; !ec && entry != end; entry.increment(ec)) {
+        const std::string name = entry->path().filename().string();
+        if (name.size() <= prefix.size() + 4 || !name.starts_with(prefix) || !name.ends_with(".tmp")) continue;
+        const std::string_view digits = std::string_view(name).substr(prefix.size(), name.size() - prefix.size() - 4);
+        long pid = 0;
+        std::from_chars(digits.data(), digits.data() + digits.size(), pid);
+        if (pid <= 0 || std::to_string(pid) != digits) continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;
+        std::error_code ignored;
+        if (entry->is_regular_file(ignored)) std::filesystem::remove(entry->path(), ignored);
+    }
+}
 }  // namespace
 
 std::filesystem::path Settings::DefaultFile() {
@@ -149,10 +191,7 @@ bool Settings::Save() {
     std::error_code ec;
     if (s.file.has_parent_path()) std::filesystem::create_directories(s.file.parent_path(), ec);
     // One temporary per process: two games saving at once must not write into each other's.
-    // Appended piece by piece: GCC 12 warns falsely (-Wrestrict) on "." + a temporary string.
-    std::string suffix = ".";
-    suffix.append(std::to_string(::getpid())).append(".tmp");
-    const std::filesystem::path temporary = Beside(s.file, suffix);
+    const std::filesystem::path temporary = Beside(s.file, TemporarySuffix(::getpid()));
     std::string error;
     bool ok = WriteFile(temporary, text, error);
     if (ok) {
@@ -166,8 +205,11 @@ bool Settings::Save() {
         Log::Error("settings not saved: " + error);
         // Leave no half-written temporary behind; the old file is untouched.
         if (std::filesystem::is_regular_file(temporary, ec)) std::filesystem::remove(temporary, ec);
+        return false;
     }
-    return ok;
+    SyncFolder(s.file);
+    RemoveTemporariesOfEndedGames(s.file);
+    return true;
 }
 
 namespace internal {

@@ -1,24 +1,94 @@
 #!/bin/sh
-# The launcher's answers to good and bad command lines: usage and exit codes.
+# The launcher's answers to good and bad command lines. A bad flag value or asset root is refused
+# with the usage and exit 2; a configuration that leaves the asset root (by "..", an absolute path or
+# a symbolic link) is refused with exit 1 and an error naming it, never read. Run from the project root.
 arvex=$1
 failed=0
-expect() {  # expected-exit stream args...
-    code=$1 stream=$2
-    shift 2
-    if [ "$stream" = stdout ]; then out=$("$arvex" "$@" 2>/dev/null); else out=$("$arvex" "$@" 2>&1 >/dev/null); fi
-    actual=$?
-    if [ "$actual" -ne "$code" ] || ! printf '%s' "$out" | grep -q "usage: arvex"; then
-        echo "arvex $*: exit $actual, expected $code with usage on $stream"
-        failed=1
-    fi
+scratch=$(mktemp -d)
+trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
+
+fail() { echo "arvex $line: $*"; failed=1; }
+
+# One case a line: expected exit, where the usage goes (or "-" for none), a text the answer must
+# hold, then the arguments (split on spaces; "''" stands for an empty argument).
+check() {
+    while IFS='|' read -r code stream text args; do
+        [ -z "$code" ] && continue
+        line=$args
+        set -f
+        # shellcheck disable=SC2086
+        set -- $args
+        set +f
+        for arg; do shift; [ "$arg" = "''" ] && arg=""; set -- "$@" "$arg"; done
+        if [ "$stream" = stdout ]; then out=$("$arvex" "$@" 2>/dev/null); else out=$("$arvex" "$@" 2>&1); fi
+        actual=$?
+        [ "$actual" -eq "$code" ] || fail "exit $actual, expected $code"
+        if [ "$stream" != - ] && ! printf '%s' "$out" | grep -q "usage: arvex"; then fail "no usage on $stream"; fi
+        if [ "$stream" = - ] && printf '%s' "$out" | grep -q "usage: arvex"; then fail "usage where an error was due"; fi
+        printf '%s' "$out" | grep -qF -- "$text" || fail "answer lacks \"$text\": $out"
+    done
 }
-expect 0 stdout --help
-expect 2 stderr --no-such-flag
-expect 2 stderr --frames
-expect 2 stderr --frames abc
-expect 2 stderr --frames 0
-expect 2 stderr --seed -1
-expect 2 stderr --assets
-expect 2 stderr --headless --assets /no/such/folder
-expect 2 stderr --headless --frames 10x
+
+# The asset roots and configurations the cases name: outside.json is a good configuration (so only a
+# refusal can end the launcher with 1), reached from inside the root by links of every kind.
+root=$scratch/root
+mkdir -p "$root/config" "$scratch/outside-folder" "$scratch/locked"
+cp assets/config/global.json "$scratch/outside.json"
+cp assets/config/global.json "$scratch/outside-folder/global.json"
+ln -s "$scratch/outside.json" "$root/config/link.json"
+ln -s ../../outside.json "$root/config/relative-link.json"
+ln -s "$scratch/outside-folder" "$root/config/folder"
+ln -s "$scratch/nothing.json" "$root/config/dangling.json"
+ln -s "$scratch" "$root/up"
+: > "$scratch/file"
+chmod 000 "$scratch/locked"
+
+check <<CASES
+0|stdout|--help|--help
+2|stderr|unknown flag '--no-such-flag'|--no-such-flag
+2|stderr|--frames needs|--frames
+2|stderr|--frames needs|--frames abc
+2|stderr|--frames needs|--frames 0
+2|stderr|--frames needs|--frames -5
+2|stderr|--frames needs|--frames 10x
+2|stderr|--frames needs|--frames 1.5
+2|stderr|--frames needs|--frames ''
+2|stderr|--frames needs|--frames 2147483648
+2|stderr|--frames needs|--frames 99999999999999999999
+2|stderr|--seed needs|--seed
+2|stderr|--seed needs|--seed -1
+2|stderr|--seed needs|--seed ''
+2|stderr|--seed needs|--seed 0x10
+2|stderr|--seed needs|--seed 18446744073709551616
+2|stderr|--assets needs a path|--assets
+2|stderr|--assets needs a path|--assets ''
+2|stderr|--config needs a path|--headless --config
+2|stderr|--config needs a path|--headless --config ''
+2|stderr|--settings needs a path|--settings
+2|stderr|--settings needs a path|--settings ''
+2|stderr|--screenshot needs a path|--screenshot
+2|stderr|--screenshot needs a path|--screenshot ''
+2|stderr|'/no/such/folder' does not exist|--headless --assets /no/such/folder
+2|stderr|'$scratch/file' is not a folder|--headless --assets $scratch/file
+2|stderr|'$scratch/file/under' does not exist|--headless --assets $scratch/file/under
+2|stderr|'$root/config/dangling.json' does not exist|--headless --assets $root/config/dangling.json
+1|-|'../outside.json' leaves the asset root|--headless --frames 5 --assets $root --config ../outside.json
+1|-|'config/../../outside.json' leaves the asset root|--headless --frames 5 --assets $root --config config/../../outside.json
+1|-|'$scratch/outside.json' is not a relative path|--headless --frames 5 --assets $root --config $scratch/outside.json
+1|-|'config/link.json' is outside the asset root|--headless --frames 5 --assets $root --config config/link.json
+1|-|'config/relative-link.json' is outside the asset root|--headless --frames 5 --assets $root --config config/relative-link.json
+1|-|'config/folder/global.json' is outside the asset root|--headless --frames 5 --assets $root --config config/folder/global.json
+1|-|'config/dangling.json' is outside the asset root|--headless --frames 5 --assets $root --config config/dangling.json
+1|-|'up/outside.json' is outside the asset root|--headless --frames 5 --assets $root --config up/outside.json
+1|-|configuration 'config/link.json' cannot be read|--headless --frames 5 --assets $root --config config/link.json
+0|-|backend|--headless --frames 5 --assets $scratch/outside-folder/.. --config outside.json
+0|-|backend|--headless --frames 5 --assets $root/up --config outside.json
+CASES
+
+# Whoever may read every folder (root) cannot be shown an unreadable one.
+if [ "$(id -u)" -ne 0 ]; then
+    check <<CASES
+2|stderr|'$scratch/locked' cannot be read|--headless --assets $scratch/locked
+CASES
+fi
 exit $failed

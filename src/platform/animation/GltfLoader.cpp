@@ -7,6 +7,7 @@
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
 
+#include "platform/AssetPaths.h"
 #include "platform/animation/ModelAsset.h"
 
 namespace arvex::platform {
@@ -21,12 +22,7 @@ bool SkipImage(tinygltf::Image*, const int, std::string*, std::string*, int, int
 struct FileGuard {
     std::filesystem::path folder;
 
-    bool Allows(const std::string& file) const {
-        std::error_code ignored;
-        const auto path = std::filesystem::weakly_canonical(file, ignored);
-        const auto relative = path.lexically_relative(folder);
-        return !path.empty() && !relative.empty() && *relative.begin() != "..";
-    }
+    bool Allows(const std::string& file) const { return AssetPaths::LiesInside(file, folder); }
     static bool Exists(const std::string& file, void* self) {
         return static_cast<FileGuard*>(self)->Allows(file) && tinygltf::FileExists(file, nullptr);
     }
@@ -316,8 +312,7 @@ bool ReadClips(const tinygltf::Model& model, ModelAsset& asset, Reader& reader) 
 
 std::shared_ptr<const ModelAsset> LoadGltfFile(const std::string& file, const std::string& modelName,
                                                const std::filesystem::path& allowedFolder, std::string* error) {
-    std::error_code ignored;
-    FileGuard guard{std::filesystem::weakly_canonical(allowedFolder, ignored)};
+    FileGuard guard{allowedFolder};
     tinygltf::TinyGLTF loader;
     loader.SetImageLoader(&SkipImage, nullptr);
     loader.SetFsCallbacks({&FileGuard::Exists, &FileGuard::Expand, &FileGuard::Read, &FileGuard::Write, &guard});
