@@ -165,6 +165,33 @@ TEST_F(BadContentTest, AnAssetOfAnotherKindIsNotHandedOut) {
     EXPECT_TRUE(log.Contains(LogLevel::Error, "config/global.json: characters[0]: cannot load \"moves/jab.json\""));
 }
 
+// However a reference climbs out of the root, it is refused by name and the good move it leads to is
+// never read.
+TEST_F(BadContentTest, ReferencesLeadingOutOfTheRootAreRefusedAndNeverRead) {
+    const auto outside = test::ScratchDir();
+    std::ofstream(outside / "jab.json") << R"({"moveName": "jab"})";
+    const auto root = platform::AssetPaths::Root();
+    std::filesystem::create_symlink(outside / "jab.json", root / "moves" / "link.json");
+    std::filesystem::create_symlink(outside, root / "moves" / "out");
+    const std::vector<std::string> references = {"moves/link.json", "moves/out/jab.json", (outside / "jab.json").string(),
+                                                 "../" + outside.filename().string() + "/jab.json"};
+    std::string list;
+    for (const auto& reference : references) list += (list.empty() ? "\"" : ", \"") + reference + "\"";
+    Write("moves/user.json", R"({"moveName": "user", "previousMoves": [)" + list + "]}");
+    platform::Log::Capture log;
+    DataAssetCache assets;
+    const auto* user = assets.Load<PlimMoveInfo>("moves/user.json");
+    ASSERT_TRUE(user);
+    for (size_t i = 0; i < references.size(); ++i) {
+        SCOPED_TRACE(references[i]);
+        if (i < user->previousMoves.size()) {
+            EXPECT_FALSE(user->previousMoves[i]);
+        }
+        EXPECT_TRUE(log.Contains(LogLevel::Error, "moves/user.json: previousMoves[" + std::to_string(i) + "]"));
+        EXPECT_TRUE(log.Contains(LogLevel::Error, references[i]));
+    }
+}
+
 TEST_F(BadContentTest, FpsBelowOneIsReportedAndSixtyUsed) {
     Write("config/global.json", R"({"fps": 0})");
     platform::Log::Capture log;

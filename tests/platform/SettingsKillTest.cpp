@@ -75,7 +75,7 @@ protected:
 TEST_F(SettingsKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndTheNextStartReadsIt) {
     const auto folder = ScratchDir();
     const auto file = folder / "settings.json";
-    int lastGeneration = 0;
+    int lastGeneration = 0, started = 0;
     for (int round = 0; round < 150; ++round) {
         SCOPED_TRACE("kill " + std::to_string(round));
         int ready = -1;
@@ -83,13 +83,15 @@ TEST_F(SettingsKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndTheNextStart
         ASSERT_GT(saver, 0);
         // Most kills land in the save loop; one in ten while the saver is still starting.
         char byte = 0;
-        const bool started = round % 10 == 0 || ::read(ready, &byte, 1) == 1;
+        const bool waited = round % 10 != 0;
+        const bool saved = waited && ::read(ready, &byte, 1) == 1;
         ::usleep(static_cast<useconds_t>(round * 397 % 5000));  // varied, so kills fall at every step of a save
         ::kill(saver, SIGKILL);
         int status = 0;
         ::waitpid(saver, &status, 0);  // reaped before the next save looks for ended games
         ::close(ready);
-        ASSERT_TRUE(started) << "the saver ended before its first save";
+        ASSERT_EQ(saved, waited) << "the saver ended before its first save";
+        started += saved ? 1 : 0;
         ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the saver ended by itself: " << status;
         if (!std::filesystem::exists(file)) {
             ASSERT_EQ(lastGeneration, 0) << "a save was lost";
@@ -99,7 +101,8 @@ TEST_F(SettingsKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndTheNextStart
         ASSERT_GE(generation, lastGeneration) << "an older save came back";
         lastGeneration = generation;
     }
-    EXPECT_GT(lastGeneration, 135) << "the saver hardly saved: the kills tested little";
+    // Each saver that saved went on from the generation its start read, so none was lost.
+    EXPECT_GE(lastGeneration, started);
 
     // The temporaries the killed games left are removed by the next save; nothing else is left.
     Settings::SetFile(file);

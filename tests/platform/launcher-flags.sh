@@ -25,7 +25,7 @@ check() {
         [ "$actual" -eq "$code" ] || fail "exit $actual, expected $code"
         if [ "$stream" != - ] && ! printf '%s' "$out" | grep -q "usage: arvex"; then fail "no usage on $stream"; fi
         if [ "$stream" = - ] && printf '%s' "$out" | grep -q "usage: arvex"; then fail "usage where an error was due"; fi
-        printf '%s' "$out" | grep -qF -- "$text" || fail "answer lacks \"$text\": $out"
+        printf '%s' "$out" | grep -qF -- "$text" || fail "answer lacks \"$text\": $(printf '%s' "$out" | head -3)"
     done
 }
 

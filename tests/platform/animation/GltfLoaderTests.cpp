@@ -75,12 +75,16 @@ TEST(GltfLoader, BuffersAreReadOnlyFromInsideTheAssetRoot) {
     };
     std::ofstream(root / "inside.gltf") << model("inside.bin");
     std::ofstream(root / "escape.gltf") << model("../outside.bin");
+    std::filesystem::create_symlink("../outside.bin", root / "linked.bin");
+    std::ofstream(root / "linked.gltf") << model("linked.bin");
 
     const test::ScopedAssetRoot assetRoot(root);
     Log::Capture log;
     EXPECT_TRUE(AnimationAssets::LoadModel("inside.gltf"));
     EXPECT_FALSE(AnimationAssets::LoadModel("escape.gltf"));
     EXPECT_TRUE(log.Contains(LogLevel::Error, "escape.gltf"));
+    EXPECT_FALSE(AnimationAssets::LoadModel("linked.gltf")) << "a link inside the root that leads out of it";
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "linked.gltf"));
 }
 
 }  // namespace
