@@ -9,8 +9,8 @@ trap 'chmod -R u+rwx "$scratch"; rm -rf "$scratch"' EXIT
 
 fail() { echo "arvex $line: $*"; failed=1; }
 
-# One case a line: expected exit, where the usage goes (or "-" for none), a text the answer must
-# hold, then the arguments (split on spaces; "''" stands for an empty argument).
+# One case a line: the exit status, where the usage goes ("-": nowhere, an error on stderr instead),
+# a text the answer holds, then the arguments (split on spaces; '' stands for an empty argument).
 check() {
     while IFS='|' read -r code stream text args; do
         [ -z "$code" ] && continue
@@ -20,7 +20,7 @@ check() {
         set -- $args
         set +f
         for arg; do shift; [ "$arg" = "''" ] && arg=""; set -- "$@" "$arg"; done
-        if [ "$stream" = stdout ]; then out=$("$arvex" "$@" 2>/dev/null); else out=$("$arvex" "$@" 2>&1); fi
+        if [ "$stream" = stdout ]; then out=$("$arvex" "$@" 2>/dev/null); else out=$("$arvex" "$@" 2>&1 >/dev/null); fi
         actual=$?
         [ "$actual" -eq "$code" ] || fail "exit $actual, expected $code"
         if [ "$stream" != - ] && ! printf '%s' "$out" | grep -q "usage: arvex"; then fail "no usage on $stream"; fi
