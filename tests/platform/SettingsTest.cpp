@@ -135,6 +135,22 @@ TEST_F(SettingsTest, TwoGamesSavingAtOnceBothSucceed) {
     EXPECT_FALSE(std::filesystem::exists(TemporaryOf(file_, other)));
 }
 
+TEST_F(SettingsTest, ASaveRemovesOnlyTheTemporariesOfEndedGames) {
+    ASSERT_TRUE(Settings::Save());
+    const pid_t ended = ::fork();
+    ASSERT_NE(ended, -1);
+    if (ended == 0) ::_exit(0);
+    ::waitpid(ended, nullptr, 0);
+    const auto stale = TemporaryOf(file_, ended);
+    const auto live = TemporaryOf(file_, ::getppid());  // a running game, perhaps saving right now
+    const auto other = file_.parent_path() / "settings.json.backup.tmp";
+    for (const auto& file : {stale, live, other}) WriteAll(file, "{\"half");
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_FALSE(std::filesystem::exists(stale));
+    EXPECT_TRUE(std::filesystem::exists(live));
+    EXPECT_TRUE(std::filesystem::exists(other)) << "not a temporary of a save";
+}
+
 TEST_F(SettingsTest, TheDefaultFileFollowsTheConfigHome) {
     const char* oldConfig = std::getenv("XDG_CONFIG_HOME");
     const std::string restore = oldConfig ? oldConfig : "";
