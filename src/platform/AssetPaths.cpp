@@ -82,13 +82,20 @@ const std::filesystem::path& Root() { return RootStorage(); }
 std::optional<std::filesystem::path> Resolve(std::string_view name, std::string* error) {
     auto normal = Normalise(name, error);
     if (!normal) return std::nullopt;
-    auto file = RootStorage() / *normal;
-    if (!LiesInside(file, RootStorage())) {
-        SetError(error, "asset name '" + std::string(name) + "' is outside the asset root once its symbolic links are followed (" +
-                            file.string() + ")");
-        return std::nullopt;
+    // With ".." refused, only a symbolic link can lead out: each one on the way must stay inside.
+    std::filesystem::path prefix = RootStorage();
+    for (const auto& part : std::filesystem::path(*normal)) {
+        prefix /= part;
+        std::error_code ec;
+        const auto status = std::filesystem::symlink_status(prefix, ec);
+        if (!std::filesystem::exists(status)) break;  // nothing further exists, so nothing further is followed
+        if (std::filesystem::is_symlink(status) && !LiesInside(prefix, RootStorage())) {
+            SetError(error, "asset name '" + std::string(name) + "' leads through the symbolic link '" + prefix.string() +
+                                "', which ends outside the asset root or nowhere");
+            return std::nullopt;
+        }
     }
-    return file;
+    return RootStorage() / *normal;
 }
 
 bool ReadText(std::string_view name, std::string& out, std::string* error) {

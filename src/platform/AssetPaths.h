@@ -1,7 +1,7 @@
 #pragma once
 // Asset names resolve under one root (default "assets/"). Nothing outside the root is opened:
 // absolute names, backslashes and ".." are refused, because content files are outside input, and so
-// is a name that leads out through a symbolic link inside the root (or into a link that leads nowhere).
+// is a name that passes a symbolic link ending outside the root (or nowhere).
 #include <filesystem>
 #include <optional>
 #include <string>

@@ -24,8 +24,8 @@ TEST(AssetPaths, NamesOutsideTheRootAreRefused) {
     AssetPaths::SetRoot("assets");
 }
 
-// A root full of symbolic links: those that stay inside (or come back inside) are followed, those
-// that lead out or nowhere are refused before anything is opened.
+// A root full of symbolic links: those that stay inside are followed; those that lead out (even to
+// come back in) or nowhere are refused before anything is opened.
 class AssetLinksTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -54,14 +54,15 @@ protected:
 
 TEST_F(AssetLinksTest, LinksLeadingOutOrNowhereAreRefusedAndTheRestFollowed) {
     for (const char* name : {"relative-out.json", "absolute-out.json", "outside-folder/secret.json", "dangling.json",
-                             "dangling-folder/x.json", "up/outside/secret.json", "moves/../relative-out.json"}) {
+                             "dangling-folder/x.json", "up/outside/secret.json", "up/real-root/moves/jab.json",
+                             "moves/../relative-out.json"}) {
         std::string error, text;
         EXPECT_FALSE(AssetPaths::Resolve(name, &error)) << name;
         EXPECT_FALSE(AssetPaths::ReadText(name, text, &error)) << name;
         EXPECT_NE(error.find(std::string("'") + name + "'"), std::string::npos) << "the error names it: " << error;
         EXPECT_TRUE(text.empty()) << name;
     }
-    for (const char* name : {"inner.json", "inner-folder/jab.json", "up/real-root/moves/jab.json"}) {
+    for (const char* name : {"inner.json", "inner-folder/jab.json"}) {
         std::string error, text;
         EXPECT_TRUE(AssetPaths::ReadText(name, text, &error)) << name << ": " << error;
         EXPECT_EQ(text, "{\"jab\": 1}") << name;

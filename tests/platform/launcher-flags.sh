@@ -75,11 +75,11 @@ check <<CASES
 1|-|'../outside.json' leaves the asset root|--headless --frames 5 --assets $root --config ../outside.json
 1|-|'config/../../outside.json' leaves the asset root|--headless --frames 5 --assets $root --config config/../../outside.json
 1|-|'$scratch/outside.json' is not a relative path|--headless --frames 5 --assets $root --config $scratch/outside.json
-1|-|'config/link.json' is outside the asset root|--headless --frames 5 --assets $root --config config/link.json
-1|-|'config/relative-link.json' is outside the asset root|--headless --frames 5 --assets $root --config config/relative-link.json
-1|-|'config/folder/global.json' is outside the asset root|--headless --frames 5 --assets $root --config config/folder/global.json
-1|-|'config/dangling.json' is outside the asset root|--headless --frames 5 --assets $root --config config/dangling.json
-1|-|'up/outside.json' is outside the asset root|--headless --frames 5 --assets $root --config up/outside.json
+1|-|'config/link.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/link.json
+1|-|'config/relative-link.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/relative-link.json
+1|-|'config/folder/global.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/folder/global.json
+1|-|'config/dangling.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/dangling.json
+1|-|'up/outside.json' leads through the symbolic link|--headless --frames 5 --assets $root --config up/outside.json
 1|-|configuration 'config/link.json' cannot be read|--headless --frames 5 --assets $root --config config/link.json
 0|-|backend|--headless --frames 5 --assets $scratch/outside-folder/.. --config outside.json
 0|-|backend|--headless --frames 5 --assets $root/up --config outside.json
