@@ -101,6 +101,13 @@ std::optional<std::filesystem::path> Resolve(std::string_view name, std::string*
 bool ReadText(std::string_view name, std::string& out, std::string* error) {
     auto path = Resolve(name, error);
     if (!path) return false;
+    std::error_code ec;
+    const auto status = std::filesystem::status(*path, ec);
+    // A folder would read as empty text, a pipe or a device would never end.
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        SetError(error, "asset '" + std::string(name) + "' is not a file (" + path->string() + ")");
+        return false;
+    }
     std::ifstream in(*path, std::ios::binary);
     if (!in) {
         SetError(error, "cannot open asset '" + std::string(name) + "' (" + path->string() + ")");

@@ -67,6 +67,9 @@ TEST_F(AssetLinksTest, LinksLeadingOutOrNowhereAreRefusedAndTheRestFollowed) {
         EXPECT_TRUE(AssetPaths::ReadText(name, text, &error)) << name << ": " << error;
         EXPECT_EQ(text, "{\"jab\": 1}") << name;
     }
+    std::string error, text;
+    EXPECT_FALSE(AssetPaths::ReadText("inner-folder", text, &error));
+    EXPECT_NE(error.find("'inner-folder' is not a file"), std::string::npos) << error;
     // A missing file is no refusal: its reader says it is not found.
     EXPECT_EQ(AssetPaths::Resolve("moves/none.json"), AssetPaths::Root() / "moves/none.json");
 }

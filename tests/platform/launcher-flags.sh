@@ -41,6 +41,7 @@ ln -s "$scratch/outside-folder" "$root/config/folder"
 ln -s "$scratch/nothing.json" "$root/config/dangling.json"
 ln -s "$scratch" "$root/up"
 : > "$scratch/file"
+mkfifo "$root/config/pipe.json"
 chmod 000 "$scratch/locked"
 
 check <<CASES
@@ -80,6 +81,8 @@ check <<CASES
 1|-|'config/folder/global.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/folder/global.json
 1|-|'config/dangling.json' leads through the symbolic link|--headless --frames 5 --assets $root --config config/dangling.json
 1|-|'up/outside.json' leads through the symbolic link|--headless --frames 5 --assets $root --config up/outside.json
+1|-|asset 'config' is not a file|--headless --frames 5 --config config
+1|-|asset 'config/pipe.json' is not a file|--headless --frames 5 --assets $root --config config/pipe.json
 1|-|configuration 'config/link.json' cannot be read|--headless --frames 5 --assets $root --config config/link.json
 0|-|backend|--headless --frames 5 --assets $scratch/outside-folder/.. --config outside.json
 0|-|backend|--headless --frames 5 --assets $root/up --config outside.json
