@@ -97,7 +97,10 @@ play() {
         grep -m1 -E 'ERROR: LeakSanitizer' "$stderr" | sed 's/^/leak: /' || true
         grep -m1 -E 'ERROR: (AddressSanitizer|UndefinedBehaviorSanitizer)|runtime error:' "$stderr" | sed 's/^/sanitizer: /' || true
         grep -m1 '^\[error\]' "$stderr" | sed 's/^/error line: /' || true
-        grep -q '"event":"OnGameEnds"' "$events" || echo "stall: no OnGameEnds in $frames frames"
+        # Where it stood tells a frozen game (no events for long) from one that plays on without end.
+        grep -q '"event":"OnGameEnds"' "$events" ||
+            echo "stall: no OnGameEnds in $frames frames (round $(grep -o '"round":[0-9]*' "$events" | tail -n 1 | cut -d: -f2)," \
+                "$(grep -c '"event":"OnHit"' "$events") hits, last event at frame $(tail -n 1 "$events" | grep -o '^{"frame":[0-9]*' | cut -d: -f2))"
     } >"$result"
     if [ -s "$result" ]; then
         sed "s/^/soak: match $i (seed $seed, $variant): /" "$result"
