@@ -130,8 +130,8 @@ void RuleBasedAI::DoUpdate() {
     PlimControlsScript* self = Self();
     PlimControlsScript* opponent = self ? self->opControlsScript.get() : nullptr;
     if (!self || !initialized() || !opponent) return;
-    // An evaluation started on the worker in the last frame is always collected in this one, so
-    // a seeded match plays the same however fast the machine is.
+    // An evaluation started in the last frame, on the worker or not, is always collected in this
+    // one, so a seeded match plays the same however fast the machine is and whatever the setting.
     evaluator->Wait();
     if (!evaluator->IsDone()) return;
     reactionWeights = evaluator->results();

@@ -144,12 +144,10 @@ void RuleBasedAI::EvaluateSituation(const PlimControlsScript& self, const PlimCo
                                   O::ChangeBehaviour_VeryDefensive})
         outputs.emplace_back(behaviour);
 
-    if (PlimArvex::config->aiOptions.multiCoreSupport) {
-        evaluator->EvaluateAsync(std::move(outputs));
-    } else {
-        evaluator->Evaluate(std::move(outputs));
-        reactionWeights = evaluator->results();
-    }
+    // Either way the weights are taken at the next frame's collection point, so the setting never
+    // changes what a seed plays.
+    if (PlimArvex::config->aiOptions.multiCoreSupport) evaluator->EvaluateAsync(std::move(outputs));
+    else evaluator->Evaluate(std::move(outputs));
 }
 
 }  // namespace arvex
