@@ -11,7 +11,7 @@ usage() {
 usage: scripts/soak.sh [-n MATCHES] [-j JOBS] [-f FRAMES] [-s FIRST_SEED] [-b BUILD]
   -n MATCHES    matches to play (default 20)
   -j JOBS       matches at once (default: the number of processors)
-  -f FRAMES     frames each match runs (default 25000)
+  -f FRAMES     frames each match runs (default 40000)
   -s FIRST_SEED seed of the first match; match i plays seed FIRST_SEED + i (default 1)
   -b BUILD      the sanitizer build holding arvex (default build-test)
 EOF
@@ -21,8 +21,8 @@ EOF
 matches=20
 jobs=$(nproc)
 # Three rounds of the full 99 s timer with their announcements take about 18500 frames; the rest
-# leaves room for a drawn round more before a match counts as stalled.
-frames=25000
+# leaves room for three drawn rounds more (each replayed) before a match counts as stalled.
+frames=40000
 first_seed=1
 build=build-test
 while getopts "n:j:f:s:b:" option; do
