@@ -8,6 +8,7 @@ packages=(
   libtinygltf-dev libglm-dev nlohmann-json3-dev libstb-dev
   libfuzzylite-dev libcurl4-openssl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xauth libgl1-mesa-dri
   sox espeak-ng
   python3 openssl

@@ -185,7 +185,8 @@ void Settings::DeleteKey(std::string_view key) {
 bool Settings::Save() {
     SettingsState& s = Loaded();
     nlohmann::json document = nlohmann::json::object();
-    for (const auto& [key, value] : s.values) std::visit([&](const auto& v) { document[key] = v; }, value);
+    // By entry, not by structured binding: a lambda may not capture a binding before C++20's fix (clang 14).
+    for (const auto& entry : s.values) std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
     std::string text = document.dump(2) + "\n";
 
     std::error_code ec;
