@@ -10,6 +10,7 @@
 #include "platform/AssetPaths.h"
 #include "platform/Engine.h"
 #include "platform/Log.h"
+#include "platform/Ref.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
 #include "platform/Time.h"
@@ -73,8 +74,10 @@ void InstantiateTemplate(TemplateUse use, const std::uint8_t* data, std::size_t 
         // A battle puts its stage under its "Game" object; an object of the world's root is alike.
         made = platform::Scene::Instantiate(name);
     }
+    // Held by reference: the template may destroy itself in its first frame (a timed effect).
+    const platform::Ref<platform::SceneObject> held(made);
     RunFrame();
-    platform::Scene::Destroy(made);
+    platform::Scene::Destroy(held);
     RunFrame();
 }
 
