@@ -1,11 +1,15 @@
 #include "platform/Settings.h"
 
 #include <cerrno>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <sstream>
 #include <variant>
 
@@ -52,6 +56,24 @@ void KeepUnreadable(const std::filesystem::path& file) {
     }
 }
 
+// A stored value, or nothing for a number beyond its kind's range (an unsigned one read as signed
+// would wrap) or a value of no stored kind.
+std::optional<Value> ReadValue(const nlohmann::json& value) {
+    if (value.is_number_unsigned()) {
+        const auto number = value.get<std::uint64_t>();
+        if (number <= INT32_MAX) return static_cast<int>(number);
+    } else if (value.is_number_integer()) {
+        const auto number = value.get<std::int64_t>();
+        if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+    } else if (value.is_number_float()) {
+        const double number = value.get<double>();
+        if (std::isfinite(number) && std::fabs(number) <= FLT_MAX) return static_cast<float>(number);
+    } else if (value.is_string()) {
+        return value.get<std::string>();
+    }
+    return std::nullopt;
+}
+
 void Load(SettingsState& s) {
     s.loaded = true;
     s.values.clear();
@@ -65,15 +87,11 @@ void Load(SettingsState& s) {
         return;
     }
     for (const auto& [key, value] : document.items()) {
-        if (value.is_number_integer()) {
-            auto number = value.get<std::int64_t>();
-            if (number >= INT32_MIN && number <= INT32_MAX) s.values[key] = static_cast<int>(number);
-        } else if (value.is_number_float()) {
-            s.values[key] = value.get<float>();
-        } else if (value.is_string()) {
-            s.values[key] = value.get<std::string>();
+        if (auto read = ReadValue(value)) {
+            s.values[key] = std::move(*read);
         } else {
-            Log::Warning("settings file '" + s.file.string() + "': key '" + key + "' holds no number or text; ignored");
+            Log::Warning("settings file '" + s.file.string() + "': key '" + key + "' holds " +
+                         (value.is_number() ? value.dump() + ", out of range" : "no number or text") + "; ignored");
         }
     }
 }

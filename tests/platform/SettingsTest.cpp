@@ -81,6 +81,20 @@ TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsKeptAsBadWithDefaults) 
     }
 }
 
+TEST_F(SettingsTest, ANumberBeyondItsKindsRangeIsReportedAndReadsAsTheDefault) {
+    std::filesystem::create_directories(file_.parent_path());
+    WriteAll(file_, R"({"Kept": 7, "Unsigned": 18446744073709551615, "Over": 2147483648, "Under": -2147483649,
+                        "Huge": 1e39, "Small": -1e39, "Volume": 0.5})");
+    Reopen();
+    platform::Log::Capture log;
+    EXPECT_EQ(Settings::GetInt("Kept"), 7);
+    EXPECT_EQ(Settings::GetFloat("Volume"), 0.5f);
+    for (const char* key : {"Unsigned", "Over", "Under", "Huge", "Small"}) {
+        EXPECT_FALSE(Settings::HasKey(key)) << key << ": never wrapped or made infinite";
+        EXPECT_TRUE(log.Contains(LogLevel::Warning, file_.string() + "': key '" + key + "' holds")) << key;
+    }
+}
+
 // Each process saves through a temporary of its own; the one of another process is never touched.
 std::filesystem::path TemporaryOf(const std::filesystem::path& file, long pid) {
     auto temporary = file;
