@@ -52,18 +52,35 @@ std::string IndexStep(std::size_t i) {
     return step;
 }
 
-}  // namespace
+// Far deeper than any content nests. The parser copies nested values recursively as an object
+// grows, so a file nested some ten thousand levels deep would otherwise exhaust the stack.
+constexpr int kMaxJsonDepth = 128;
 
-std::optional<Json> ParseJson(const std::string& file, const std::string& text) {
-    Json json = Json::parse(text, nullptr, false);
-    if (!json.is_discarded()) return json;
-    ParseErrorCatcher catcher;
-    Json::sax_parse(text, &catcher, nlohmann::detail::input_format_t::json, true, false);
-    // The parser reports the byte after the offending one; count lines and columns up to it.
-    const std::size_t end = std::min(catcher.position, text.size() + 1);
+// The offset of the bracket opening one level too many (outside strings), or npos.
+std::size_t TooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxJsonDepth) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+// "file:line:column: broken JSON: reason" for the byte at `offset`.
+void ReportBroken(const std::string& file, const std::string& text, std::size_t offset, const std::string& reason) {
     std::size_t line = 1;
     std::size_t column = 0;
-    for (std::size_t i = 0; i + 1 < end; ++i) {
+    for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
         if (text[i] == '\n') {
             ++line;
             column = 0;
@@ -71,8 +88,23 @@ std::optional<Json> ParseJson(const std::string& file, const std::string& text) 
             ++column;
         }
     }
-    Log::Error(file + ":" + std::to_string(line) + ":" + std::to_string(column + 1) +
-               ": broken JSON: " + ReasonOf(catcher.message));
+    Log::Error(file + ":" + std::to_string(line) + ":" + std::to_string(column + 1) + ": broken JSON: " + reason);
+}
+
+}  // namespace
+
+std::optional<Json> ParseJson(const std::string& file, const std::string& text) {
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string::npos) {
+        ReportBroken(file, text, deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+        return std::nullopt;
+    }
+    Json json = Json::parse(text, nullptr, false);
+    if (!json.is_discarded()) return json;
+    ParseErrorCatcher catcher;
+    Json::sax_parse(text, &catcher, nlohmann::detail::input_format_t::json, true, false);
+    // The parser reports the byte after the offending one.
+    const std::size_t after = std::min(catcher.position, text.size() + 1);
+    ReportBroken(file, text, after > 0 ? after - 1 : 0, ReasonOf(catcher.message));
     return std::nullopt;
 }
 

@@ -156,6 +156,21 @@ TEST_F(BadContentTest, BrokenMoveNamesLineAndColumnAndCountsAsMissing) {
                              "characters/kai.json: moves[0].attackMoves[2]: cannot load \"moves/broken.json\""));
 }
 
+// A file nested some ten thousand levels deep once exhausted the parser's stack; one level past
+// the limit is refused where it goes too deep, and the limit itself still reads.
+TEST_F(BadContentTest, NestingPastTheLimitIsRefusedWhereItGoesTooDeep) {
+    Write("moves/at-limit.json", "{\"hits\": " + std::string(127, '[') + std::string(127, ']') + "}");
+    platform::Log::Capture log;
+    DataAssetCache assets;
+    EXPECT_TRUE(assets.Load<PlimMoveInfo>("moves/at-limit.json"));
+    EXPECT_FALSE(log.Contains(LogLevel::Error, "broken JSON"));
+
+    platform::AssetPaths::SetRoot(test::FixturesDir());
+    EXPECT_FALSE(assets.Load<PlimMoveInfo>("moves/nested-too-deep.json"));
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "moves/nested-too-deep.json:1:157: broken JSON: nested deeper than 128 levels"))
+        << log.Entries().back().text;
+}
+
 TEST_F(BadContentTest, AnAssetOfAnotherKindIsNotHandedOut) {
     Write("moves/jab.json", R"({"moveName": "jab"})");
     DataAssetCache assets;

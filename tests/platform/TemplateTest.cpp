@@ -154,7 +154,9 @@ TEST_F(TemplateTest, UnusableTemplatesAreMissingWithAnErrorNamingTheFile) {
     };
     for (const Case& c : {Case{"templates/unknown-class.json", "unknown class 'NoSuchComponent'"},
                           Case{"templates/malformed.json", "templates/malformed.json:2:"}, Case{"templates/absent.json", "missing"},
-                          Case{"../platform/templates/fighter.json", "leaves the asset root"}}) {
+                          Case{"../platform/templates/fighter.json", "leaves the asset root"},
+                          // Children some ten thousand deep once exhausted the stack.
+                          Case{"templates/nested-too-deep.json", "templates/nested-too-deep.json:1:897: broken JSON: nested deeper than 128 levels"}}) {
         platform::Log::Capture log;
         EXPECT_EQ(Scene::Instantiate(c.file), nullptr) << c.file;
         EXPECT_TRUE(log.Contains(LogLevel::Error, c.file)) << c.file;
