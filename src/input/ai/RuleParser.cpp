@@ -99,17 +99,20 @@ private:
     }
 
     void Unary() {
-        if (Peek("NOT")) {
-            ++position_;
+        const bool negation = Peek("NOT");
+        if (!negation && !Peek("(")) return Clause();
+        // Each NOT and group is one level of recursion, bounded like the program's stack so that
+        // no text exhausts the real one.
+        if (++nesting_ > FuzzyRule::kMaxDepth) Fail("the condition is nested too deeply");
+        ++position_;
+        if (negation) {
             Unary();
             Emit(RuleOp::Kind::Not);
-        } else if (Peek("(")) {
-            ++position_;
+        } else {
             Condition();
             Expect(")");
-        } else {
-            Clause();
         }
+        --nesting_;
     }
 
     void Clause() {
@@ -131,6 +134,7 @@ private:
     std::vector<std::string_view> tokens_;
     std::size_t position_ = 0;
     int depth_ = 0;
+    int nesting_ = 0;
 };
 
 }  // namespace

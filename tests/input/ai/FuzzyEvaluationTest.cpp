@@ -115,6 +115,39 @@ TEST(FuzzyEvaluation, TextsThatDoNotReadAreRefusedNamingTheRule) {
     EXPECT_THROW(system.NewRule("twice", "IF a IS low THEN out IS eight"), std::invalid_argument);
 }
 
+// A hundred thousand groups or NOTs once exhausted the parser's stack; past the limit they are
+// refused, up to it they read.
+TEST(FuzzyEvaluation, GroupsAndNegationsNestedPastTheLimitAreRefused) {
+    const auto repeated = [](const char* piece, int times) {
+        std::string text;
+        for (int i = 0; i < times; ++i) text += piece;
+        return text;
+    };
+    const int limit = FuzzyRule::kMaxDepth;
+    struct Case {
+        std::string text;
+        bool reads;
+    };
+    for (const Case& c : {Case{"IF " + repeated("( ", limit) + "a IS high" + repeated(" )", limit) + " THEN out IS eight", true},
+                          Case{"IF " + repeated("NOT ", limit) + "a IS high THEN out IS eight", true},
+                          Case{"IF " + repeated("( ", 100000) + "a IS high" + repeated(" )", 100000) + " THEN out IS eight", false},
+                          Case{"IF " + repeated("NOT ", 100000) + "a IS high THEN out IS eight", false},
+                          Case{"IF " + repeated("NOT ( ", limit) + "a IS high" + repeated(" )", limit) + " THEN out IS eight", false}}) {
+        InferenceSystem system = SmallSystem(DefuzzificationMethod::Average);
+        if (c.reads) {
+            EXPECT_NO_THROW(system.NewRule("Deep", c.text)) << c.text.substr(0, 60);
+            continue;
+        }
+        try {
+            system.NewRule("Deep", c.text);
+            ADD_FAILURE() << "accepted: " << c.text.substr(0, 60);
+        } catch (const std::invalid_argument& failure) {
+            EXPECT_NE(std::string(failure.what()).find("rule \"Deep\": the condition is nested too deeply"), std::string::npos)
+                << std::string(failure.what()).substr(0, 100);
+        }
+    }
+}
+
 TEST(FuzzyEvaluation, ANonFiniteInputLiesInNoLabel) {
     InferenceSystem system = SmallSystem(DefuzzificationMethod::Average);
     system.NewRule("r", "IF a IS NOT high THEN out IS eight");
