@@ -2,7 +2,10 @@
 #include <tiny_gltf.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <type_traits>
 
 #include <glm/gtc/type_ptr.hpp>
 #include <glm/gtx/matrix_decompose.hpp>
@@ -86,9 +89,12 @@ public:
         out.resize(accessor.count * components);
         const unsigned char* base = data.data() + view.byteOffset + accessor.byteOffset;
         for (size_t element = 0; element < accessor.count; ++element)
-            for (int c = 0; c < components; ++c)
-                out[element * components + c] =
-                    ReadComponent(base + element * stride + c * componentSize, accessor.componentType, accessor.normalized);
+            for (int c = 0; c < components; ++c) {
+                const float value = ReadComponent(base + element * stride + c * componentSize, accessor.componentType, accessor.normalized);
+                // glTF forbids them, and a NaN time or index passes every check below unseen.
+                if (!std::isfinite(value)) return Fail(what + " holds a value that is not a finite number");
+                out[element * components + c] = value;
+            }
         return true;
     }
 
@@ -97,9 +103,19 @@ public:
         std::vector<float> raw;
         constexpr int n = Vec::length();
         if (!Floats(index, n, raw)) return false;
+        using Value = typename Vec::value_type;
         out.resize(raw.size() / n);
         for (size_t i = 0; i < out.size(); ++i)
-            for (int c = 0; c < n; ++c) out[i][c] = static_cast<typename Vec::value_type>(raw[i * n + c]);
+            for (int c = 0; c < n; ++c) {
+                const float value = raw[i * n + c];
+                // Joint numbers stored as floats by a careless exporter may not fit the joint type.
+                if constexpr (std::is_integral_v<Value>)
+                    if (value < static_cast<float>(std::numeric_limits<Value>::min()) ||
+                        value > static_cast<float>(std::numeric_limits<Value>::max()))
+                        return Fail("accessor " + std::to_string(index) + " holds " + std::to_string(value) +
+                                    ", which no index of this kind reaches");
+                out[i][c] = static_cast<Value>(value);
+            }
         return true;
     }
 

@@ -57,6 +57,23 @@ TEST(GltfLoader, MalformedFilesAreRefusedWithTheirName) {
     }
 }
 
+// Values a float accessor holds that no vertex, index or time may: once converted unchecked
+// (undefined behaviour), now refused naming the file and the accessor.
+TEST(GltfLoader, NumbersNoIndexOrVertexCanHoldAreRefused) {
+    const test::ScopedAssetRoot assetRoot(test::FixturesDir() / "platform");
+    struct Case {
+        const char* name;
+        const char* reason;
+    };
+    for (const Case& c : {Case{"models/joint-out-of-range.gltf", "accessor 1 holds 1000000000.000000, which no index of this kind reaches"},
+                          Case{"models/nan-index.gltf", "accessor 1 holds a value that is not a finite number"}}) {
+        Log::Capture log;
+        EXPECT_FALSE(AnimationAssets::LoadModel(c.name)) << c.name;
+        EXPECT_TRUE(log.Contains(LogLevel::Error, std::string("Cannot load model '") + c.name + "': " + c.reason))
+            << (log.Entries().empty() ? "" : log.Entries().back().text);
+    }
+}
+
 }  // namespace
 }  // namespace arvex::platform
 
