@@ -4,7 +4,6 @@
 // it takes the same road (read, parse, read into its record) as one the game loads.
 #include <cstddef>
 #include <cstdint>
-#include <stdexcept>
 #include <filesystem>
 #include <string>
 
@@ -18,12 +17,11 @@ const std::filesystem::path& ScratchRoot();
 // Writes the input as the asset `name` under the scratch root and returns the name.
 std::string WriteAsset(const std::string& name, const std::uint8_t* data, std::size_t size);
 
-// The input read as the game reads a data asset of kind T: into a fresh cache, with everything
-// it refers to loaded through that cache; `use` gets the record (null when the file is refused).
-template <class T, class Use>
-void LoadDataAsset(const std::uint8_t* data, std::size_t size, Use&& use) {
-    DataAssetCache cache;
-    use(cache.Load<T>(WriteAsset("fuzz/asset.json", data, size)));
+// The input read as the game reads a data asset of kind T, into `cache` (which loads what it
+// refers to); null when the file is refused.
+template <class T>
+const T* ReadDataAsset(DataAssetCache& cache, const std::uint8_t* data, std::size_t size) {
+    return cache.Load<T>(WriteAsset("fuzz/asset.json", data, size));
 }
 
 // The headless game booted once on the sample configuration, then the input instantiated as a

@@ -1,4 +1,6 @@
 // A rule text added to the sample set's inference system and evaluated, as a set's own rules are.
+#include <exception>
+
 #include "content/AIRecords.h"
 #include "fuzz/FuzzDriver.h"
 #include "input/ai/AIInfoInference.h"

@@ -3,6 +3,7 @@
 #include "fuzz/FuzzDriver.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    arvex::fuzz::LoadDataAsset<arvex::PlimMoveInfo>(data, size, [](const auto*) {});
+    arvex::DataAssetCache cache;
+    arvex::fuzz::ReadDataAsset<arvex::PlimMoveInfo>(cache, data, size);
     return 0;
 }
