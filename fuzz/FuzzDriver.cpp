@@ -1,6 +1,5 @@
 #include "fuzz/FuzzDriver.h"
 
-#include <cstdlib>
 #include <fstream>
 #include <stdexcept>
 #include <unistd.h>
@@ -21,23 +20,32 @@ namespace arvex::fuzz {
 
 namespace fs = std::filesystem;
 
-// A copy, never the tree itself: a fuzzed input is written into it. Removed at exit; several
-// fuzzers (or jobs of one) each get their own.
+namespace {
+
+// Removed when the fuzzer ends; one that crashes leaves it to the script's scratch folder.
+struct ScratchFolder {
+    fs::path path;
+    ~ScratchFolder() {
+        std::error_code ignored;
+        fs::remove_all(path, ignored);
+    }
+};
+
+}  // namespace
+
+// A copy, never the tree itself: a fuzzed input is written into it. Several fuzzers (or jobs of
+// one) each get their own.
 const fs::path& ScratchRoot() {
-    static const fs::path root = [] {
+    static const ScratchFolder root = [] {
         std::string pattern = (fs::temp_directory_path() / "arvex-fuzz-XXXXXX").string();
         if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch asset root");
         fs::copy(ARVEX_SAMPLE_ASSETS, pattern, fs::copy_options::recursive);
         fs::create_directories(fs::path(pattern) / "fuzz");
         platform::Log::SetEcho(false);
         platform::AssetPaths::SetRoot(pattern);
-        std::atexit([] {
-            std::error_code ignored;
-            fs::remove_all(ScratchRoot(), ignored);
-        });
-        return fs::path(pattern);
+        return ScratchFolder{pattern};
     }();
-    return root;
+    return root.path;
 }
 
 std::string WriteAsset(const std::string& name, const std::uint8_t* data, std::size_t size) {

@@ -31,8 +31,13 @@ declare -A dictionary=([airules]=fuzz/airules.dict)
 targets=("$@")
 [ ${#targets[@]} -gt 0 ] || targets=(config character move aiset stage screen settings gltf airules)
 
-# Scratch asset roots go to memory where there is some: every input is written as a file.
-if [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
+# The fuzzers' scratch asset roots go to memory where there is some (every input is written as a
+# file), in a folder of this run's own that goes at its end, also after a crash.
+memory=/dev/shm
+[ -d "$memory" ] && [ -w "$memory" ] || memory=${TMPDIR:-/tmp}
+scratch=$(mktemp -d "$memory/arvex-fuzz-run-XXXXXX")
+trap 'rm -rf "$scratch"' EXIT
+export TMPDIR=$scratch
 export ASAN_OPTIONS=${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 
