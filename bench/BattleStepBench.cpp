@@ -4,7 +4,6 @@
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"
-#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 
 namespace arvex::bench {
@@ -15,10 +14,7 @@ constexpr int kSteps = 3000;
 
 void BM_BattleStep(benchmark::State& state, AIEngine engine) {
     BenchGame game;
-    auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
-    config->aiOptions.engine = engine;
-    game.Load(config);
-    if (!game.RunUntilBattle(1200)) {
+    if (!game.StartSampleCpuBattle(engine)) {
         state.SkipWithError("the sample battle never began");
         return;
     }

@@ -49,6 +49,13 @@ bool BenchGame::RunUntilBattle(int maxFrames) {
     return PlimArvex::gameRunning;
 }
 
+bool BenchGame::StartSampleCpuBattle(AIEngine engine) {
+    auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
+    config->aiOptions.engine = engine;
+    Load(config);
+    return RunUntilBattle(1200);
+}
+
 void BenchGame::Frame() { platform::Engine::RunFrame(platform::Time::fixedDeltaTime()); }
 
 double PeakMemoryMegabytes() {

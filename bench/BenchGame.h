@@ -26,6 +26,8 @@ public:
     void Load(std::shared_ptr<PlimGlobalInfo> config);
     // Rendered frames of one fixed step each until the battle runs; false when it never did.
     bool RunUntilBattle(int maxFrames);
+    // The sample CPU-vs-CPU battle with both seats on `engine`, run until it begins; false when it never did.
+    bool StartSampleCpuBattle(AIEngine engine);
     void Frame();
 
 private:

@@ -11,7 +11,6 @@
 #include <chrono>
 
 #include "BenchGame.h"
-#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 
 namespace arvex::bench {
@@ -35,10 +34,7 @@ void BM_SampleCpuMatch(benchmark::State& state, AIEngine engine) {
         state.PauseTiming();
         {
             BenchGame game;
-            auto config = LoadFirstSceneConfig("config/cpu-vs-cpu.json");
-            config->aiOptions.engine = engine;
-            game.Load(config);
-            if (!game.RunUntilBattle(1200)) {
+            if (!game.StartSampleCpuBattle(engine)) {
                 state.SkipWithError("the sample battle never began");
                 break;
             }

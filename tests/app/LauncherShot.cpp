@@ -29,13 +29,6 @@ Picture LoadPicture(const std::filesystem::path& file) {
     return picture;
 }
 
-// Appended to a named string: GCC 12 warns falsely (-Wrestrict) on "'" + a temporary string.
-std::string Quoted(const std::filesystem::path& path) {
-    std::string quoted = "'";
-    quoted.append(path.string()).append("'");
-    return quoted;
-}
-
 LauncherShot ShootLauncher(const std::string& config, int frames, const std::string& environment) {
     const std::filesystem::path scratch = ScratchDir();
     LauncherShot shot;

@@ -52,8 +52,6 @@ struct LauncherShot {
 // assignments (`NAME=value ...`) before it, and keeps its last frame.
 LauncherShot ShootLauncher(const std::string& config, int frames, const std::string& environment = "");
 
-std::string Quoted(const std::filesystem::path& path);
-
 // The desktop backend with its window open and set as the engine's, on the display or, where there
 // is none and no driver was asked for, on the offscreen driver; null with the reason when neither opens.
 std::unique_ptr<platform::Backend> OpenTestWindow(std::string& reason);

@@ -34,10 +34,10 @@ std::vector<std::string> InProcess(std::uint64_t seed, bool workerAllowed) {
 std::vector<std::string> FromLauncher(std::uint64_t seed) {
     const std::filesystem::path scratch = ScratchDir();
     const std::filesystem::path events = scratch / "events.txt";
-    const std::string command = std::string("'") + ARVEX_LAUNCHER_EXE + "' --headless --assets '" +
-                                (SourceDir() / "assets").string() + "' --config config/cpu-vs-cpu.json --settings '" +
-                                (scratch / "settings.json").string() + "' --seed " + std::to_string(seed) +
-                                " --frames " + std::to_string(kFrames) + " --events >'" + events.string() + "' 2>/dev/null";
+    const std::string command = Quoted(ARVEX_LAUNCHER_EXE) + " --headless --assets " + Quoted(SourceDir() / "assets") +
+                                " --config config/cpu-vs-cpu.json --settings " + Quoted(scratch / "settings.json") +
+                                " --seed " + std::to_string(seed) + " --frames " + std::to_string(kFrames) +
+                                " --events >" + Quoted(events) + " 2>/dev/null";
     EXPECT_EQ(std::system(command.c_str()), 0) << command;
     std::vector<std::string> lines;
     std::ifstream file(events);

@@ -13,6 +13,13 @@ namespace arvex::test {
 std::filesystem::path SourceDir() { return ARVEX_SOURCE_DIR; }
 std::filesystem::path FixturesDir() { return ARVEX_FIXTURES_DIR; }
 
+// Appended to a named string: GCC 12 warns falsely (-Wrestrict) on "'" + a temporary string.
+std::string Quoted(const std::filesystem::path& path) {
+    std::string quoted = "'";
+    quoted.append(path.string()).append("'");
+    return quoted;
+}
+
 std::filesystem::path ScratchDir() {
     static std::atomic<int> counter{0};
     auto dir = std::filesystem::path(ARVEX_BINARY_DIR) / "scratch" /

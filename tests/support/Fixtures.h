@@ -1,11 +1,13 @@
 #pragma once
 // Where tests find their files, and a quiet log while they run.
 #include <filesystem>
+#include <string>
 
 namespace arvex::test {
 
 std::filesystem::path SourceDir();    // the project's root
 std::filesystem::path FixturesDir();  // tests/fixtures: the asset root of most suites, and the third-party sample files
 std::filesystem::path ScratchDir();   // a fresh empty folder per call, under the build tree
+std::string Quoted(const std::filesystem::path& path);  // in single quotes, for a shell command line
 
 }  // namespace arvex::test
