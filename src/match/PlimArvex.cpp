@@ -302,10 +302,14 @@ void PlimArvex::StepFighter(PlimControlsScript* fighter) {
     fighter->DoFixedUpdate();
 }
 
+// The kit is for fighting: it stands over a battle that runs, never over the pause menu or a menu
+// opened over the finished battle, whose buttons it would cover.
 void PlimArvex::StepTouchKit() {
     platform::SceneObject* kit = touchKitInstance.get();
     if (kit == nullptr) return;
-    const bool shown = static_cast<bool>(battleGUI);
+    const PlimArvexScreen* menu = currentScreen.get();
+    const bool menuShown = menu != nullptr && !menu->gameObject()->pendingDestroy();
+    const bool shown = battleGUI && !isPaused() && !menuShown;
     if (kit->activeSelf() != shown) kit->SetActive(shown);
 }
 
@@ -335,6 +339,7 @@ void PlimArvex::Update() {
     if (!ready || platform::Time::timeScale() > 0) return;
     if (auto* hud = battleGUI.get()) hud->DoFixedUpdate();
     if (auto* screen = currentScreen.get()) screen->DoFixedUpdate();
+    StepTouchKit();
     DelayedAction::Walk(localDelayedActions);
     StepSeats();
     ++state.currentNetworkFrame;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/Color.h"
+#include "platform/ui/TextAnchor.h"
 
 namespace arvex::platform {
 
@@ -21,6 +22,7 @@ struct GuiStyle {
     const Texture* normalBackground = nullptr;  // drawn stretched under a label
     Color textColor = Color::White();
     int fontSize = 0;  // 0: the default size
+    TextAnchor alignment = TextAnchor::UpperLeft;  // where the (wrapped) lines sit in the rectangle
 };
 
 struct GuiCommand {

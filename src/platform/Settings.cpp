@@ -113,6 +113,19 @@ T Get(std::string_view key, T defaultValue) {
 
 void Set(std::string_view key, Value value) { Loaded().values.insert_or_assign(std::string(key), std::move(value)); }
 
+// How a value is written to the file. A float goes as the shortest text that reads back as the
+// same float ("0.7"), not as the double it widens to (0.6999999284744263).
+template <class T>
+const T& Written(const T& value) {
+    return value;
+}
+double Written(float value) {
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text - 1, value).ptr;
+    *end = '\0';
+    return std::strtod(text, nullptr);
+}
+
 bool WriteFile(const std::filesystem::path& path, const std::string& text, std::string& error) {
     std::FILE* out = std::fopen(path.c_str(), "wb");
     if (!out) {
@@ -204,7 +217,7 @@ bool Settings::Save() {
     SettingsState& s = Loaded();
     nlohmann::json document = nlohmann::json::object();
     // By entry, not by structured binding: a lambda may not capture a binding before C++20's fix (clang 14).
-    for (const auto& entry : s.values) std::visit([&](const auto& v) { document[entry.first] = v; }, entry.second);
+    for (const auto& entry : s.values) std::visit([&](const auto& v) { document[entry.first] = Written(v); }, entry.second);
     std::string text = document.dump(2) + "\n";
 
     std::error_code ec;

@@ -1,7 +1,10 @@
 #include "screens/PlimDefaultOptionsScreen.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cmath>
+#include <string>
+#include <string_view>
 
 #include "content/EnumTraits.h"
 #include "input/PlimArvexController.h"
@@ -16,7 +19,23 @@ namespace {
 
 const std::vector<AIDifficultySettings>& Difficulties() { return PlimArvex::config->aiOptions.difficultySettings; }
 
+// A member name as the player reads it: "VeryHard" is shown "Very Hard".
+std::string Words(std::string_view name) {
+    std::string words;
+    for (const char c : name) {
+        if (!words.empty() && std::isupper(static_cast<unsigned char>(c))) words += ' ';
+        words += c;
+    }
+    return words;
+}
+
 float SignOf(float value) { return value < 0 ? -1.0f : 1.0f; }
+
+// Pad steps add up in float (1 - 0.1 - 0.1 - 0.1 is 0.6999999): the sum is kept to the nearest
+// ten-thousandth, far finer than a slider shows, so three presses down from 1 give 0.7.
+float Stepped(float value, float step) {
+    return static_cast<float>(std::round((static_cast<double>(value) + step) * 1e4) / 1e4);
+}
 
 platform::Slider* SelectedSlider() {
     const platform::EventSystem* events = PlimArvex::eventSystem.get();
@@ -82,7 +101,7 @@ bool PlimDefaultOptionsScreen::StepSeat(const PlimArvexController* seat) {
     if (horizontalPress) {
         if (platform::Slider* slider = SelectedSlider()) {
             const float step = slider->wholeNumbers() ? SignOf(horizontal) : SignOf(horizontal) * sliderSpeed;
-            slider->SetValue(slider->value() + step);
+            slider->SetValue(Stepped(slider->value(), step));
         } else {
             ScreenNavigation::MoveCursor(this, {horizontal, verticalPress ? vertical : 0, 0}, moveCursorSound);
         }
@@ -184,7 +203,7 @@ int PlimDefaultOptionsScreen::GetDifficultyIndex(const AIDifficultySettings* set
 // No difficulty (none configured or selected) shows an empty name.
 void PlimDefaultOptionsScreen::ShowDifficulty(const AIDifficultySettings* settings) {
     if (platform::Text* name = difficultyName.get())
-        name->text = settings ? std::string(EnumName(settings->difficultyLevel)) : std::string();
+        name->text = settings ? Words(EnumName(settings->difficultyLevel)) : std::string();
 }
 
 void PlimDefaultOptionsScreen::SetAIEngine(AIEngine engine) {

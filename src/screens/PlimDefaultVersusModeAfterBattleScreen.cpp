@@ -4,7 +4,7 @@ namespace arvex {
 
 void PlimDefaultVersusModeAfterBattleScreen::OnShow() {
     PlimVersusModeAfterBattleScreen::OnShow();
-    sounds.Load(false).Run(*this);
+    sounds.Load(true).Run(*this);
 }
 
 void PlimDefaultVersusModeAfterBattleScreen::DoFixedUpdate() {

@@ -1,6 +1,7 @@
 #pragma once
-// The after-battle screen as shown: nothing selected until a player moves or confirms, menu
-// sounds, pad navigation, and cancel back to the main menu.
+// The after-battle screen as shown: its top choice selected from the start (a player who just won
+// or lost looks for the highlight, not for a first press that only selects), menu sounds, pad
+// navigation, and cancel back to the main menu.
 #include "screens/MenuScreenSounds.h"
 #include "screens/PlimVersusModeAfterBattleScreen.h"
 

@@ -37,7 +37,8 @@ constexpr RemoteKey kRemoteKeys[] = {
     {"reviewAD_url", &FirebaseIDS::ReviewAD_URL},
 };
 
-// Wait 4 s, start the ad service, wait 4 s, hide the overlay: on game time, so a pause holds it.
+// Wait 4 s, start the ad service, wait 4 s, hide the overlay (if a read still holds it): on game
+// time, so a pause holds it.
 std::unique_ptr<platform::Routine> StartUpSequence(platform::Ref<platform::SceneObject> loadingImage) {
     return platform::MakeRoutine([step = 0, loadingImage]() mutable {
         switch (step++) {
@@ -81,6 +82,8 @@ void FirebaseIDS::Start() {
     platform::Analytics::SetCollectionEnabled(true);
     platform::Log::Info("Remote settings: analytics collection on");
     getdata(kRemoteNode);
+    // "Loading..." stands only while the read is out; with no database there is nothing to wait for.
+    if (!readPending_) HideLoadingImage();
     platform::StartRoutine(this, StartUpSequence(LoadingImage));
     platform::Log::Info("its start");
 }
@@ -88,10 +91,19 @@ void FirebaseIDS::Start() {
 void FirebaseIDS::getdata(const std::string& leader) {
     // The sample game names no database: nothing is read and every value keeps its scene value.
     if (linkDataBase.empty() || !RemoteAddress::Usable(linkDataBase, "linkDataBase")) return;
+    readPending_ = true;
     platform::RealtimeDatabase::Read(linkDataBase, leader,
                                      [self = platform::Ref<FirebaseIDS>(this), leader](const platform::DatabaseSnapshot& snapshot) {
-                                         if (FirebaseIDS* ids = self.get()) ids->OnDataRead(snapshot, leader);
+                                         FirebaseIDS* ids = self.get();
+                                         if (!ids) return;
+                                         ids->readPending_ = false;
+                                         ids->HideLoadingImage();
+                                         ids->OnDataRead(snapshot, leader);
                                      });
+}
+
+void FirebaseIDS::HideLoadingImage() {
+    if (platform::SceneObject* image = LoadingImage.get()) image->SetActive(false);
 }
 
 // On the main thread, with the whole answer. A child that is missing leaves only its own field.

@@ -1,7 +1,7 @@
 #pragma once
 // The remote settings: advertising and promotion values read once from the "ads" node of a
 // realtime database when the component starts, the analytics switch turned on, the ad service
-// started a few seconds later and the loading overlay then hidden. Only the promotion banner reads
+// started a few seconds later; the loading overlay stands while the read is out, 8 s at most. Only the promotion banner reads
 // the values. Each keeps its scene value until an answer replaces it; they are never logged.
 #include <string>
 
@@ -45,7 +45,10 @@ protected:
     void Start() override;
 
 private:
+    void HideLoadingImage();
     void OnDataRead(const platform::DatabaseSnapshot& snapshot, const std::string& leader);
+
+    bool readPending_ = false;
 };
 
 }  // namespace arvex

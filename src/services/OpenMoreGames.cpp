@@ -2,6 +2,7 @@
 
 #include "platform/FieldVisitor.h"
 #include "platform/Log.h"
+#include "platform/SceneObject.h"
 #include "platform/net/Browser.h"
 #include "services/RemoteAddress.h"
 
@@ -10,6 +11,11 @@ namespace arvex {
 OpenMoreGames::OpenMoreGames() { RegisterOperation("OnClicked", &OpenMoreGames::OnClicked); }
 
 void OpenMoreGames::VisitFields(platform::FieldVisitor& v) { v("storeAddress", storeAddress); }
+
+// A button that opens nothing is not offered.
+void OpenMoreGames::Start() {
+    if (storeAddress.empty() || !RemoteAddress::Usable(storeAddress, "storeAddress")) gameObject()->SetActive(false);
+}
 
 void OpenMoreGames::OnClicked() {
     if (storeAddress.empty() || !RemoteAddress::Usable(storeAddress, "storeAddress")) return;

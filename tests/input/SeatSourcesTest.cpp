@@ -12,6 +12,7 @@
 #include "input/PlimRandomAI.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
@@ -140,6 +141,7 @@ TEST(SeatSourcesTest, OnATouchScreenPlayerOnePlaysThroughTheKitWhileABattleIsSho
     EXPECT_FALSE(seat->GetButton(CommandInput::Button1));
 
     PlimArvex::battleGUI = manager->gameObject()->AddComponent<StandInHud>();
+    ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());  // a battle runs with no menu over it
     // Shown in that frame's step and read after it; the next step commits the press.
     harness.RunFrames(1);
     EXPECT_TRUE(PlimArvex::touchKitInstance->activeSelf());

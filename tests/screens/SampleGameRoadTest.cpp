@@ -1,10 +1,19 @@
 // The sample game as a player goes through it, headless, on the real assets: from the intro through
 // the menus into versus, story and training battles and back, and the options saved and read back.
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
 
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Settings.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/EventSystem.h"
+#include "platform/ui/Text.h"
 #include "platform/net/Ads.h"
 #include "screens/PlimDefaultCharacterSelectionScreen.h"
 #include "screens/PlimDefaultContinueScreen.h"
@@ -49,9 +58,8 @@ protected:
     }
     void Confirm(int player) { road.Press(player, Confirm()); }
 
-    // From the after-battle screen: the first confirm selects its top control, then `down` moves.
+    // From the after-battle screen, which opens on its top control: `down` moves, then confirm.
     void Choose(int down) {
-        Confirm(1);
         Down(down);
         Confirm(1);
     }
@@ -72,6 +80,22 @@ protected:
         EXPECT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
         EXPECT_TRUE(road.DecideBattle(player1Wins));
         return road.WaitFor<PlimDefaultVersusModeAfterBattleScreen>(900, previousAfterBattle);
+    }
+
+    // The after-battle screen opens with Rematch selected, and none of its buttons lies over the
+    // battle's result.
+    static void ExpectResultUncovered() {
+        const platform::SceneObject* selected = PlimArvex::eventSystem->currentSelectedGameObject();
+        EXPECT_EQ(selected ? selected->name : "(nothing)", "Rematch");
+        const auto* result = PlimArvex::battleGUI->transform()->Find("Main Alert")->gameObject()->GetComponent<platform::Text>();
+        EXPECT_NE(result->text.find("wins"), std::string::npos) << result->text;
+        const platform::UiRect alert = result->rectTransform()->worldRect();
+        for (platform::Button* button : PlimArvex::currentScreen->gameObject()->GetComponentsInChildren<platform::Button>()) {
+            const platform::UiRect r = button->GetComponent<platform::RectTransform>()->worldRect();
+            const bool overlaps = r.x < alert.x + alert.width && alert.x < r.x + r.width && r.y < alert.y + alert.height &&
+                                  alert.y < r.y + r.height;
+            EXPECT_FALSE(overlaps) << button->gameObject()->name << " covers \"" << result->text << "\"";
+        }
     }
 
     GameHarness game{SourceDir() / "assets"};
@@ -105,6 +129,7 @@ TEST_F(SampleGameRoad, VersusAgainstTheCpuThenEveryAfterBattleChoice) {
 
     auto* after = FightFromStageSelection(true, nullptr);
     ASSERT_NE(after, nullptr) << "a finished versus battle opens the after-battle screen";
+    ExpectResultUncovered();
 
     Choose(0);  // Rematch: the same characters and stage
     ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
@@ -246,6 +271,45 @@ TEST_F(SampleGameRoad, OptionsChangedByPadAreSavedAndReadBack) {
     again.Boot("config/global.json");
     EXPECT_FALSE(PlimArvex::config->music);
     EXPECT_NEAR(PlimArvex::config->musicVolume, 0.8f, 1e-4);
+}
+
+// Down the options from the music toggle visits every row in turn; the difficulty reads as words,
+// and the music volume three pad steps down from 1 is saved as the 0.7 it shows.
+TEST_F(SampleGameRoad, OptionsWalkDownEveryRowAndSaveTheVolumeAsShown) {
+    Down(3);
+    Confirm(1);
+    auto* options = road.WaitFor<PlimDefaultOptionsScreen>();
+    ASSERT_NE(options, nullptr);
+    const auto selected = [] {
+        const platform::SceneObject* object = PlimArvex::eventSystem->currentSelectedGameObject();
+        return object ? object->name : std::string("(nothing)");
+    };
+    ASSERT_EQ(selected(), "Music Toggle");
+    std::vector<std::string> visited;
+    for (int i = 0; i < 5; ++i) {
+        Down();
+        visited.push_back(selected());
+    }
+    EXPECT_EQ(visited, (std::vector<std::string>{"Sound Toggle", "Difficulty Slider", "AI Engine", "Debug Toggle", "Back"}));
+
+    road.Push(1, InputType::VerticalAxis, 1);
+    road.Push(1, InputType::VerticalAxis, 1);
+    road.Push(1, InputType::VerticalAxis, 1);
+    ASSERT_EQ(selected(), "Difficulty Slider");
+    road.Push(1, InputType::HorizontalAxis, 1);
+    road.Push(1, InputType::HorizontalAxis, 1);
+    EXPECT_EQ(options->difficultyName->text, "Very Hard");
+
+    road.Push(1, InputType::VerticalAxis, 1);
+    ASSERT_EQ(selected(), "Sound Slider");
+    road.Push(1, InputType::VerticalAxis, 1);
+    ASSERT_EQ(selected(), "Music Slider");
+    for (int i = 0; i < 3; ++i) road.Push(1, InputType::HorizontalAxis, -1);
+    std::ifstream file(game.settingsFile());
+    const std::string text((std::istreambuf_iterator<char>(file)), std::istreambuf_iterator<char>());
+    const nlohmann::json saved = nlohmann::json::parse(text, nullptr, false);
+    ASSERT_TRUE(saved.is_object()) << text;
+    EXPECT_EQ(saved["MusicVolume"].dump(), "0.7") << text;
 }
 
 }  // namespace

@@ -154,11 +154,21 @@ TEST_F(AppServicesTest, AMissingKeyLeavesOnlyItsOwnField) {
 }
 
 // A read that fails leaves every value as the scene set it, says nothing, and the ad service still
-// starts 4 s after the first frame; the loading overlay goes 4 s later.
+// starts 4 s after the first frame; the loading overlay stands only until the read has ended.
 TEST_F(AppServicesTest, AFailedReadKeepsTheSceneValuesAndTheAdServiceStillStarts) {
     FirebaseIDS* ids = RemoteSettings("/malformed");
     platform::SceneObject* loading = platform::Scene::CreateObject("Loading");
     ids->LoadingImage = loading;
+
+    platform::Engine::RunFrame(0);
+    EXPECT_TRUE(loading->activeSelf()) << "shown while the read is out";
+    // Frames of no game time, so the answer's arrival does not move the ad service's clock.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(15);
+    while (loading->activeSelf() && std::chrono::steady_clock::now() < deadline) {
+        platform::Engine::RunFrame(0);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    EXPECT_FALSE(loading->activeSelf()) << "gone once the read has failed";
 
     RunFrames(234);  // 3.9 s
     EXPECT_TRUE(platform::Analytics::collectionEnabled());
@@ -166,9 +176,6 @@ TEST_F(AppServicesTest, AFailedReadKeepsTheSceneValuesAndTheAdServiceStillStarts
     EXPECT_FALSE(platform::Ads::initialized());
     RunFrames(12);  // 4.1 s
     EXPECT_TRUE(platform::Ads::initialized());
-    EXPECT_TRUE(loading->activeSelf());
-    RunFrames(240);  // 8.1 s
-    EXPECT_FALSE(loading->activeSelf());
 
     for (std::string* field : Values(*ids)) EXPECT_EQ(*field, "scene");
     EXPECT_EQ(log().Count(LogLevel::Warning) + log().Count(LogLevel::Error), 0);
@@ -237,6 +244,24 @@ TEST_F(AppServicesTest, ADatabaseThatDoesNotAnswerInTimeIsAFailedRead) {
     const auto started = std::chrono::steady_clock::now();
     RunUntil([&] { return std::chrono::steady_clock::now() - started > std::chrono::milliseconds(2500); });
     EXPECT_EQ(ids->CPA_Banner_Activated, "scene");
+}
+
+// The sample game names no database and no store: nothing loads, so "Loading..." never stands,
+// and a button that could open nothing is not offered.
+TEST_F(AppServicesTest, WithNothingToLoadOrOpenTheMenuShowsNeitherLoadingNorMoreGames) {
+    platform::SceneObject* services = AppServicesTemplate();
+    platform::SceneObject* loading = services->transform().Find("Loading")->gameObject();
+    platform::SceneObject* moreGames = services->transform().Find("More Games")->gameObject();
+    platform::Engine::RunFrame(0);
+    EXPECT_FALSE(loading->activeSelf());
+    EXPECT_FALSE(moreGames->activeSelf());
+
+    // With a store address the button stays.
+    platform::SceneObject* withStore = AppServicesTemplate();
+    moreGames = withStore->transform().Find("More Games")->gameObject();
+    moreGames->GetComponent<OpenMoreGames>()->storeAddress = "https://store.example/apps";
+    platform::Engine::RunFrame(0);
+    EXPECT_TRUE(moreGames->activeSelf());
 }
 
 TEST_F(AppServicesTest, MoreGamesOpensOnlyAnHttpsStoreAddress) {

@@ -3,13 +3,13 @@
 #include <imgui.h>
 
 #include <algorithm>
-#include <cfloat>
 #include <cstdint>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "platform/Scene.h"
+#include "platform/desktop/TextLayout.h"
 #include "platform/desktop/UiFill.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/ScreenText.h"
@@ -76,44 +76,6 @@ std::vector<Run> RichRuns(const std::string& text, Color base) {
     return runs;
 }
 
-// Lines as drawn: the text's own breaks, then words wrapped to `wrapWidth` (none when <= 0).
-std::vector<std::string_view> Lines(ImFont& font, float size, std::string_view text, float wrapWidth) {
-    std::vector<std::string_view> lines;
-    std::size_t start = 0;
-    while (start <= text.size()) {
-        const std::size_t end = std::min(text.find('\n', start), text.size());
-        const char* begin = text.data() + start;
-        const char* stop = text.data() + end;
-        if (wrapWidth <= 0 || begin == stop) {
-            lines.emplace_back(begin, static_cast<std::size_t>(stop - begin));
-        } else {
-            while (begin < stop) {
-                const char* wrap = font.CalcWordWrapPositionA(size / font.FontSize, begin, stop, wrapWidth);
-                if (wrap == begin) wrap = begin + 1;  // a word wider than the box still moves on
-                lines.emplace_back(begin, static_cast<std::size_t>(wrap - begin));
-                begin = wrap;
-                while (begin < stop && *begin == ' ') ++begin;
-            }
-        }
-        start = end + 1;
-    }
-    return lines;
-}
-
-float Width(ImFont& font, float size, std::string_view line) {
-    return font.CalcTextSizeA(size, FLT_MAX, 0, line.data(), line.data() + line.size()).x;
-}
-
-// 0 left or top, 0.5 centre, 1 right or bottom, for the nine anchors.
-float HorizontalShare(TextAnchor anchor) {
-    const int column = static_cast<int>(anchor) % 3;
-    return column * 0.5f;
-}
-float VerticalShare(TextAnchor anchor) {
-    const int row = static_cast<int>(anchor) / 3;
-    return row * 0.5f;
-}
-
 }  // namespace
 
 void CanvasDrawer::Draw(int height) {
@@ -149,6 +111,12 @@ void CanvasDrawer::DrawItem(ImDrawList& draw, const UiDrawList& list, const UiDr
             if (const unsigned name = textures_.Use(*item.texture))
                 draw.AddImage(ToTextureId(name), ImVec2(x0, y0), ImVec2(x1, y1), ImVec2(0, 0), ImVec2(1, 1), ToImColor(item.color));
             break;
+        case UiDrawItem::Kind::Frame: {
+            const float inset = UiDrawItem::kFrameWidth * s * toPointsY_ / 2;
+            draw.AddRect(ImVec2(x0 + inset, y0 + inset), ImVec2(x1 - inset, y1 - inset), ToImColor(item.color), 0, 0,
+                         inset * 2);
+            break;
+        }
         case UiDrawItem::Kind::Text: {
             ImFont& font = *fonts_.For(item.font);
             const float size = item.fontSize * s * toPointsY_;

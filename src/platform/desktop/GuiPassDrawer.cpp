@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "platform/Gui.h"
+#include "platform/desktop/TextLayout.h"
 
 namespace arvex::platform::desktop {
 
@@ -39,9 +40,16 @@ void GuiPassDrawer::Draw(const UiFonts& fonts) {
                 const bool sized = command.style.fontSize > 0;
                 const float size = sized ? command.style.fontSize * toPointsY : ImGui::GetFontSize();
                 ImFont* font = sized ? fonts.For(nullptr) : ImGui::GetFont();
+                const auto lines = Lines(*font, size, command.text, x1 - x0);
+                const TextAnchor alignment = command.style.alignment;
+                float y = y0 + (y1 - y0 - size * static_cast<float>(lines.size())) * VerticalShare(alignment);
                 draw->PushClipRect(ImVec2(x0, y0), ImVec2(x1, y1), true);
-                draw->AddText(font, size, ImVec2(x0, y0), ToImColor(command.style.textColor),
-                              command.text.data(), command.text.data() + command.text.size(), x1 - x0);
+                for (const std::string_view line : lines) {
+                    const float x = x0 + (x1 - x0 - Width(*font, size, line)) * HorizontalShare(alignment);
+                    draw->AddText(font, size, ImVec2(x, y), ToImColor(command.style.textColor), line.data(),
+                                  line.data() + line.size());
+                    y += size;
+                }
                 draw->PopClipRect();
                 break;
             }

@@ -25,6 +25,10 @@ bool Inside(const glm::vec4& pixels, glm::vec2 point) {
     return point.x >= pixels.x && point.x <= pixels.x + pixels.z && point.y >= pixels.y && point.y <= pixels.y + pixels.w;
 }
 
+// Label text: a fortieth of the screen height (18 pixels at 720), never below 12.
+constexpr float kLabelHeight = 0.025f;
+constexpr int kMinLabelPixels = 12;
+
 bool Live(const Touch& touch) { return touch.phase != TouchPhase::Ended && touch.phase != TouchPhase::Canceled; }
 
 float Direction(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0f; }
@@ -32,6 +36,16 @@ float Direction(float value) { return value > 0 ? 1.0f : value < 0 ? -1.0f : 0.0
 // The GUI draws from the top-left, y down.
 GuiRect GuiRectOf(glm::vec2 bottomLeft, glm::vec2 size, glm::vec2 screen) {
     return GuiRect{bottomLeft.x, screen.y - bottomLeft.y - size.y, size.x, size.y};
+}
+
+// A control's box with its label centred in it, wrapped to its width, at a size read at a glance
+// over a fight on any screen.
+void DrawControl(const GuiRect& rect, const std::string& label, glm::vec2 screen) {
+    Gui::Box(rect, "");
+    GuiStyle style;
+    style.fontSize = std::max(kMinLabelPixels, static_cast<int>(std::lround(kLabelHeight * screen.y)));
+    style.alignment = TextAnchor::MiddleCenter;
+    Gui::Label(rect, label, style);
 }
 
 }  // namespace
@@ -112,11 +126,11 @@ void TouchKitController::OnGUI() {
     }
     for (const TouchButton& button : buttons) {
         const float radius = button.radius * screen.y;
-        Gui::Box(GuiRectOf(button.center * screen - radius, glm::vec2(2 * radius), screen), button.label);
+        DrawControl(GuiRectOf(button.center * screen - radius, glm::vec2(2 * radius), screen), button.label, screen);
     }
     for (const TouchZone& zone : zones) {
         const glm::vec4 pixels = ToPixels(zone.rect, screen);
-        Gui::Box(GuiRectOf({pixels.x, pixels.y}, {pixels.z, pixels.w}, screen), zone.label);
+        DrawControl(GuiRectOf({pixels.x, pixels.y}, {pixels.z, pixels.w}, screen), zone.label, screen);
     }
 }
 

@@ -57,11 +57,17 @@ void VisitCanvas(const Canvas& canvas, const GraphicVisit& visit) {
     VisitGraphics(*canvas.gameObject(), above, visit, true);
 }
 
-Color StateTint(const Graphic& graphic) {
+// The selectable whose state colours this graphic, if any.
+const Selectable* TintedBy(const Graphic& graphic) {
     const auto* selectable = graphic.GetComponent<Selectable>();
-    if (!selectable || !selectable->enabled) return Color::White();
+    if (!selectable || !selectable->enabled) return nullptr;
     const Graphic* target = selectable->targetGraphic.get();
-    return target == nullptr || target == &graphic ? selectable->CurrentTint() : Color::White();
+    return target == nullptr || target == &graphic ? selectable : nullptr;
+}
+
+Color StateTint(const Graphic& graphic) {
+    const Selectable* selectable = TintedBy(graphic);
+    return selectable ? selectable->CurrentTint() : Color::White();
 }
 
 UiDrawItem DrawItemOf(const Graphic& graphic, const Inherited& inherited) {
@@ -135,7 +141,17 @@ Graphic* Canvas::Raycast(glm::vec2 canvasPoint) {
 UiDrawList Canvas::BuildDrawList() {
     UpdateLayout();
     UiDrawList list{scaleFactor(), size(), sortingOrder, {}};
-    VisitCanvas(*this, [&](Graphic& graphic, const Inherited& inherited) { list.items.push_back(DrawItemOf(graphic, inherited)); });
+    VisitCanvas(*this, [&](Graphic& graphic, const Inherited& inherited) {
+        list.items.push_back(DrawItemOf(graphic, inherited));
+        const Selectable* selectable = TintedBy(graphic);
+        if (!selectable || !selectable->ShowsHighlight()) return;
+        UiDrawItem frame;
+        frame.kind = UiDrawItem::Kind::Frame;
+        frame.rect = list.items.back().rect;
+        frame.color = Multiply(selectable->colors.highlightColor, inherited.tint);
+        frame.color.a *= inherited.alpha;
+        list.items.push_back(frame);
+    });
     return list;
 }
 

@@ -46,6 +46,11 @@ void EventSystem::Release(int pointerId, glm::vec2 screenPoint) {
         pressed->OnPointerClick();
 }
 
+void EventSystem::Hover(glm::vec2 screenPoint) {
+    Selectable* target = SelectableAt(screenPoint);
+    if (target && target->IsInteractable()) SetSelectedGameObject(target->gameObject());
+}
+
 void EventSystem::Update() {
     if (current() != this) return;
     for (const Touch& touch : Input::touches()) {
@@ -62,7 +67,9 @@ void EventSystem::Update() {
     if (held && !mouseHeld_) Press(kMousePointer, mouse);
     else if (held) Drag(kMousePointer, mouse);
     else if (mouseHeld_) Release(kMousePointer, mouse);
+    else if (lastMouse_ && *lastMouse_ != mouse) Hover(mouse);
     mouseHeld_ = held;
+    lastMouse_ = mouse;
 }
 
 }  // namespace arvex::platform

@@ -1,9 +1,11 @@
 #pragma once
 // Keeps the selected widget and turns pointer and touch presses into selections and clicks: a
-// press on a usable selectable selects it, a release over the same one clicks it. There is no
+// press on a usable selectable selects it, a release over the same one clicks it, and the mouse
+// moved onto one selects it, as desktop menus do. There is no
 // keyboard or pad navigation here: the game navigates through its seats, a second navigator would
 // act twice.
 #include <map>
+#include <optional>
 
 #include <glm/glm.hpp>
 
@@ -30,6 +32,9 @@ public:
     void Press(int pointerId, glm::vec2 screenPoint);
     void Drag(int pointerId, glm::vec2 screenPoint);
     void Release(int pointerId, glm::vec2 screenPoint);
+    // The mouse moved to that point with no button held: a usable selectable there becomes the
+    // selection; over nothing the selection stays, so the pad carries on from it.
+    void Hover(glm::vec2 screenPoint);
 
     // The selectable that a pointer at that screen point would reach (the top-most graphic's, or
     // one of its parents', on the top-most canvas with a graphic raycaster that has a graphic
@@ -46,6 +51,9 @@ private:
     Ref<SceneObject> selected_;
     std::map<int, Ref<Selectable>> pressed_;
     bool mouseHeld_ = false;
+    // Where the mouse was last frame; none before the first. A mouse that stays still selects
+    // nothing, so it never takes the selection back from the pad.
+    std::optional<glm::vec2> lastMouse_;
 };
 
 }  // namespace arvex::platform

@@ -18,6 +18,14 @@ Registry& Selectables() {
     static Registry registry;
     return registry;
 }
+// The point of a selectable's rectangle nearest to `from`: navigation measures to the edge, so a
+// wide slider just under a small toggle lies straight below it, not off to the side.
+glm::vec2 NearestPoint(const Selectable& selectable, glm::vec2 from) {
+    const auto* rect = selectable.GetComponent<RectTransform>();
+    if (!rect) return selectable.NavigationPoint();
+    const UiRect area = rect->worldRect();
+    return glm::clamp(from, area.min(), area.max());
+}
 [[maybe_unused]] const bool joinedEngineReset = (Engine::AddResetHook([] { Selectables() = {}; }), true);
 }  // namespace
 
@@ -49,7 +57,7 @@ Selectable* Selectable::FindSelectable(glm::vec3 direction) const {
     float bestScore = 0;
     for (Selectable* candidate : allSelectables()) {
         if (candidate == this || !candidate->IsInteractable()) continue;
-        const glm::vec2 offset = candidate->NavigationPoint() - from;
+        const glm::vec2 offset = NearestPoint(*candidate, from) - from;
         const float ahead = glm::dot(unit, offset);
         if (ahead <= 0) continue;
         const float distance = glm::length(offset);

@@ -15,14 +15,18 @@ namespace arvex::platform {
 
 class Graphic;
 
+// The selected one is drawn at its authored colour with a frame of `highlightColor` around it; the
+// others a shade darker, and one that cannot be used greyed and faint, so the three never look alike.
 struct SelectableColors {
-    Color normalColor = Color::White();
-    Color selectedColor{0.85f, 0.85f, 0.85f, 1};
-    Color disabledColor{0.6f, 0.6f, 0.6f, 0.5f};
+    Color normalColor{0.78f, 0.78f, 0.78f, 1};
+    Color selectedColor = Color::White();
+    Color disabledColor{0.45f, 0.45f, 0.45f, 0.45f};
+    Color highlightColor{1, 0.8f, 0.25f, 1};
     void VisitFields(FieldVisitor& v) {
         v("normalColor", normalColor);
         v("selectedColor", selectedColor);
         v("disabledColor", disabledColor);
+        v("highlightColor", highlightColor);
     }
 };
 
@@ -37,11 +41,14 @@ public:
     bool isSelected() const;
     // The tint its target graphic is drawn with now.
     Color CurrentTint() const;
+    // Selected and usable: its target graphic carries the highlight frame.
+    bool ShowsHighlight() const { return isSelected() && IsInteractable(); }
     // Where navigation measures from: the centre of its rectangle in canvas pixels.
     glm::vec2 NavigationPoint() const;
 
-    // The nearest usable selectable along `direction` (z ignored): of those ahead of this one, the
-    // one with the greatest cos² / distance (the angle off the direction weighs more than distance,
+    // The nearest usable selectable along `direction` (z ignored), measured from this one's centre
+    // to the nearest point of each other's rectangle: of those ahead of this one, the one with the
+    // greatest cos² / distance (the angle off the direction weighs more than distance,
     // so a pad press on a grid goes straight before it goes diagonal), the earlier enabled on a tie.
     // Null when none lies ahead or the direction is zero.
     Selectable* FindSelectable(glm::vec3 direction) const;

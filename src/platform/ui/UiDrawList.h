@@ -20,7 +20,10 @@ class Sprite;
 class Texture;
 
 struct UiDrawItem {
-    enum class Kind { Image, RawImage, Text };
+    // Frame: the outline of `rect`, `kFrameWidth` canvas pixels wide inside it (the selection's
+    // highlight).
+    enum class Kind { Image, RawImage, Text, Frame };
+    static constexpr float kFrameWidth = 3;
     Kind kind = Kind::Image;
     UiRect rect;
     Color color = Color::White();
