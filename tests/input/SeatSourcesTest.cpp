@@ -1,6 +1,8 @@
 // The sources start-up gives the seats, and what reaches a seat from the devices.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <algorithm>
 #include <cmath>
 #include <string>
@@ -12,6 +14,7 @@
 #include "input/PlimRandomAI.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "content/MoveRecords.h"
 #include "match/ScreenSwitching.h"
 #include "platform/Engine.h"
 #include "platform/Scene.h"
@@ -113,6 +116,24 @@ TEST(SeatSourcesTest, TheSampleTouchLayoutAnswersForPlayerOnesInputs) {
         EXPECT_TRUE(known) << name;
     }
     EXPECT_EQ(names.size(), config->player1_Inputs.size());
+
+    // Each attack button is labelled with the move it casts, for every sample character.
+    for (const auto& button : kit->buttons) {
+        const auto input = std::find_if(config->player1_Inputs.begin(), config->player1_Inputs.end(),
+                                        [&](const InputReferences& r) { return r.inputButtonName == button.name; });
+        ASSERT_NE(input, config->player1_Inputs.end()) << button.name;
+        std::string moveName;  // "Short Kick" names the move "shortKick"
+        for (const char c : button.label)
+            if (c != ' ') moveName += moveName.empty() ? static_cast<char>(std::tolower(c)) : c;
+        for (const auto& character : config->characters) {
+            ASSERT_TRUE(character);
+            const auto& attacks = character->moves.at(0).attackMoves;
+            const bool casts = std::any_of(attacks.begin(), attacks.end(), [&](const auto& move) {
+                return move && move->moveName == moveName && move->buttonExecution == std::vector{input->engineRelatedButton};
+            });
+            EXPECT_TRUE(casts) << character->characterName << " has no \"" << moveName << "\" on " << button.name;
+        }
+    }
 }
 
 class StandInHud : public PlimArvexScreen {};

@@ -59,6 +59,23 @@ TEST_F(SettingsTest, ValuesSurviveASaveAndAFreshStart) {
     EXPECT_EQ(Settings::GetInt("UCSM", -1), -1);
 }
 
+// A float is written as the shortest text that reads back as that float, so the file shows the
+// number the player set, and reading it back gives the very same float.
+TEST_F(SettingsTest, FloatsAreWrittenAsTheShortestTextOfTheFloat) {
+    const struct {
+        float value;
+        const char* written;
+    } cases[] = {{0.7f, "0.7"}, {0.1f, "0.1"}, {1.0f, "1.0"}, {0.79999995f, "0.79999995"}, {1e-8f, "1e-08"}};
+    for (const auto& c : cases) {
+        Settings::SetFloat("MusicVolume", c.value);
+        ASSERT_TRUE(Settings::Save());
+        const std::string text = ReadAll(file_);
+        EXPECT_NE(text.find(std::string("\"MusicVolume\": ") + c.written + "\n"), std::string::npos) << text;
+        Reopen();
+        EXPECT_EQ(Settings::GetFloat("MusicVolume", -1), c.value) << c.written;
+    }
+}
+
 TEST_F(SettingsTest, AMissingFileIsSilentAndACorruptOneIsKeptAsBadWithDefaults) {
     {
         platform::Log::Capture log;

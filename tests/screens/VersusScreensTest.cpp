@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/EventSystem.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "platform/ui/WidgetAnimator.h"
 #include "screens/PlimDefaultArvexScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
@@ -174,6 +175,35 @@ TEST(SampleScreensTest, TheSampleTemplatesLoadWithEveryButtonBound) {
     }
     EXPECT_EQ(game.log().Count(LogLevel::Warning), 0);
     EXPECT_EQ(game.log().Count(LogLevel::Error), 0);
+}
+
+// Every control of the sample menus keeps a margin from the screen's edges and leaves the strip
+// along the bottom free for the key legend.
+TEST(SampleScreensTest, MenuControlsKeepOffTheEdgesAndTheBottomStrip) {
+    constexpr float kMargin = 16;
+    constexpr float kBottomStrip = 40;
+    GameHarness game(SourceDir() / "assets");
+    game.Boot("config/global.json");
+    const glm::vec2 size = PlimArvex::canvas->size();
+    ASSERT_EQ(size, glm::vec2(1280, 720));
+    for (const char* name : {"screens/main-menu.json", "screens/options.json", "screens/credits.json",
+                             "screens/versus-mode.json", "screens/character-selection.json",
+                             "screens/stage-selection.json", "screens/after-battle.json", "screens/pause.json",
+                             "screens/continue.json", "screens/network-game.json", "screens/host-game.json",
+                             "screens/join-game.json", "screens/connection-lost.json"}) {
+        platform::SceneObject* screen = platform::Scene::Instantiate(name, PlimArvex::canvas->transform());
+        ASSERT_NE(screen, nullptr) << name;
+        PlimArvex::canvas->UpdateLayout();
+        for (platform::Selectable* control : screen->GetComponentsInChildren<platform::Selectable>(true)) {
+            const platform::UiRect r = control->GetComponent<platform::RectTransform>()->worldRect();
+            const bool clear = r.x >= kMargin && r.x + r.width <= size.x - kMargin && r.y >= kBottomStrip &&
+                               r.y + r.height <= size.y - kMargin;
+            EXPECT_TRUE(clear) << name << ": " << control->gameObject()->name << " at (" << r.x << ", " << r.y << ") "
+                               << r.width << " x " << r.height;
+        }
+        platform::Scene::Destroy(screen);
+        game.RunFrames(1);
+    }
 }
 
 }  // namespace

@@ -73,6 +73,38 @@ TEST_F(DrawListTest, WidgetsAreListedBackToFrontWithTheLookOfEverythingAboveThem
     EXPECT_EQ(list.items[3].texture, picture->texture.get());
 }
 
+// A menu's three looks of one authored button colour: the selected one is the brightest and framed,
+// the disabled one the faintest, each plainly apart from the others.
+TEST_F(DrawListTest, TheSelectedButtonIsFramedAndNeverLooksLikeADisabledOne) {
+    const Color authored{0.2f, 0.24f, 0.36f, 0.9f};
+    const auto button = [&](const char* name, float y) {
+        auto* image = Widget<Image>(name, {0, y}, {380, 56});
+        image->color = authored;
+        return image->gameObject()->AddComponent<platform::Button>();
+    };
+    button("Normal", 100);
+    platform::Button* selected = button("Selected", 0);
+    button("Disabled", -100)->interactable = false;
+    events->SetSelectedGameObject(selected->gameObject());
+
+    const platform::UiDrawList list = canvas->BuildDrawList();
+    ASSERT_EQ(list.items.size(), 4u);
+    const UiDrawItem& normal = list.items[0];
+    const UiDrawItem& chosen = list.items[1];
+    const UiDrawItem& frame = list.items[2];
+    const UiDrawItem& disabled = list.items[3];
+    EXPECT_EQ(frame.kind, UiDrawItem::Kind::Frame) << "only the selected one is framed";
+    EXPECT_EQ(frame.rect, chosen.rect);
+    const auto brightness = [](const Color& c) { return (c.r + c.g + c.b) * c.a; };
+    EXPECT_GT(brightness(frame.color), 2 * brightness(chosen.color)) << "the frame stands out of the button";
+    EXPECT_GT(brightness(chosen.color), 1.2f * brightness(normal.color));
+    EXPECT_GT(brightness(normal.color), 1.5f * brightness(disabled.color));
+
+    selected->interactable = false;
+    const platform::UiDrawList again = canvas->BuildDrawList();
+    EXPECT_EQ(again.items.size(), 3u) << "an unusable selection is not framed";
+}
+
 TEST_F(DrawListTest, TexturesAndSpritesLoadOnceFromPicturesUnderTheAssetRoot) {
     platform::Log::Capture log;
     auto texture = platform::UiAssets::LoadTexture("pictures/icon.png");

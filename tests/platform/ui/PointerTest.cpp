@@ -121,6 +121,30 @@ TEST_F(PointerTest, TouchesAndTheMouseComeFromTheInputManagerEachFrame) {
     platform::Input::SetScript(nullptr);
 }
 
+// The mouse moved onto a usable button selects it; a mouse standing still, or moved onto nothing
+// or onto an unusable button, leaves the selection to the pad.
+TEST_F(PointerTest, MovingTheMouseOntoAButtonSelectsIt) {
+    platform::DeviceState& devices = platform::Input::devices();
+    devices.mousePosition = kOnLeft;
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), nullptr) << "where the mouse starts selects nothing";
+    events->SetSelectedGameObject(right->gameObject());
+    Frame(2);
+    EXPECT_EQ(events->currentSelectedGameObject(), right->gameObject()) << "a still mouse leaves the pad's choice";
+
+    devices.mousePosition = kOnLeft + glm::vec2(5, 0);
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    devices.mousePosition = kOnNothing;
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    right->interactable = false;
+    devices.mousePosition = kOnRight;
+    Frame();
+    EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
+    EXPECT_EQ(leftClicks + rightClicks, 0) << "hovering clicks nothing";
+}
+
 TEST_F(PointerTest, PointersWorkOnTogglesAndSliders) {
     auto* toggle = Widget<platform::Toggle>("Toggle", {0, -200}, {40, 40});
     Widget<Image>("Box", {0, 0}, {40, 40}, toggle->gameObject());  // the hit finds the toggle above it

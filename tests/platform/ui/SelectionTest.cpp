@@ -48,6 +48,20 @@ TEST_F(SelectionTest, DirectionalNavigationFindsTheNearestAhead) {
             << c.from << " toward (" << c.direction.x << ", " << c.direction.y << ")";
 }
 
+// A form of two columns: small toggles on the left, wide sliders beside and below them reaching
+// under the toggles, and a button further down under the toggle. Down from a toggle reaches the
+// slider just under it before the button further away, because distances run to the nearest edge.
+TEST_F(SelectionTest, DownFromASmallWidgetReachesAWideOneJustUnderIt) {
+    At("Toggle", {-40, 120});
+    Widget<Button>("Slider", {90, 40}, {360, 28});
+    Widget<Button>("Engine", {10, -40}, {160, 50});
+    Selectable* toggle = buttons["Toggle"];
+    EXPECT_EQ(NameOf(toggle->FindSelectable({0, -1, 0})), "Slider");
+    Selectable* slider = platform::Scene::Find("Slider")->GetComponent<Button>();
+    EXPECT_EQ(NameOf(slider->FindSelectable({0, -1, 0})), "Engine");
+    EXPECT_EQ(NameOf(slider->FindSelectable({0, 1, 0})), "Toggle");
+}
+
 TEST_F(SelectionTest, TiesGoToTheOneEnabledFirstAndUnusableOnesAreSkipped) {
     Button* middle = At("Middle", {0, 0});
     At("Up", {0, 100});
