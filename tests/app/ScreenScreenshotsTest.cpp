@@ -1,5 +1,6 @@
 // Every screen of the sample game drawn in a real window (under a virtual X server in CI), shot
 // and checked for its pictures and texts: a frame of nearly one colour means a screen drew nothing.
+// The menus' selection is checked by its frame, and the after-battle choices by the result above them.
 #include <gtest/gtest.h>
 #include <stb/stb_image.h>
 
@@ -14,12 +15,15 @@
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "match/ScreenSwitching.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 #include "screens/PlimDefaultCharacterSelectionScreen.h"
 #include "screens/PlimDefaultCreditsScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
 #include "screens/PlimDefaultMainMenuScreen.h"
 #include "screens/PlimDefaultOptionsScreen.h"
 #include "screens/PlimDefaultStageSelectionScreen.h"
+#include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
 #include "screens/PlimDefaultVersusModeScreen.h"
 #include "screens/PlimTextureIntroScreen.h"
 #include "support/Fixtures.h"
@@ -58,6 +62,7 @@ protected:
         ASSERT_TRUE(config);
         config->p1CPUControl = false;
         config->p2CPUControl = false;
+        config->roundOptions->totalRounds = 1;  // one decided round ends the battle
         game_->Boot(config);
         game_->Script(1);
         game_->Script(2);
@@ -81,6 +86,23 @@ protected:
         EXPECT_LT(flat.commonestShare, 0.8) << name << " in " << shots_;
     }
 
+    // Pixels of the selection's highlight frame in a widget's box on the last shot.
+    int HighlightIn(const std::string& name, const platform::SceneObject& widget) {
+        const Picture picture = LoadPicture(shots_ / (name + ".png"));
+        if (picture.width != 1280 || picture.height != 720) {
+            ADD_FAILURE() << name << " is " << picture.width << " x " << picture.height;
+            return 0;
+        }
+        const platform::UiRect r = widget.GetComponent<platform::RectTransform>()->worldRect();
+        const Box box{int(r.x), 720 - int(r.y + r.height), int(r.x + r.width), 720 - int(r.y)};
+        const platform::Color c = platform::SelectableColors{}.highlightColor;
+        const Rgb highlight{int(c.r * 255), int(c.g * 255), int(c.b * 255)};
+        return CountIn(picture, box, [&](Rgb p) { return Distance(p, highlight) < 60; });
+    }
+    static platform::SceneObject& Child(const char* name) {
+        return *PlimArvex::currentScreen->transform()->Find(name)->gameObject();
+    }
+
     std::unique_ptr<platform::Backend> backend_;
     std::unique_ptr<GameHarness> game_ = std::make_unique<GameHarness>(SourceDir() / "assets");
     MenuRoad road_{*game_};
@@ -98,6 +120,9 @@ TEST_F(ScreenScreenshots, EachScreenShowsItsPicturesAndTexts) {
     ExpectPictured("intro");
     ASSERT_NE(road_.WaitFor<PlimDefaultMainMenuScreen>(200), nullptr);
     ExpectPictured("main-menu");
+    // The selected button is framed; the disabled one is not, so the two never look alike.
+    EXPECT_GT(HighlightIn("main-menu", Child("Story")), 1000) << "the selected Story button in " << shots_;
+    EXPECT_LT(HighlightIn("main-menu", Child("Network")), 50) << "the disabled Network button in " << shots_;
 
     down(3);
     road_.Press(1, confirm);
@@ -128,6 +153,19 @@ TEST_F(ScreenScreenshots, EachScreenShowsItsPicturesAndTexts) {
     road_.Press(1, confirm);
     ASSERT_NE(road_.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
     ExpectPictured("loading-battle");
+
+    // After the battle: the result reads in the clear above the choices, Rematch framed.
+    ASSERT_TRUE(road_.DecideBattle(false));
+    ASSERT_NE(road_.WaitFor<PlimDefaultVersusModeAfterBattleScreen>(), nullptr);
+    Shoot("after-battle");
+    EXPECT_GT(HighlightIn("after-battle", Child("Rematch")), 1000) << shots_;
+    const platform::SceneObject& result = *PlimArvex::battleGUI->transform()->Find("Main Alert")->gameObject();
+    EXPECT_LT(HighlightIn("after-battle", result), 50) << "no button over the result in " << shots_;
+    const Picture picture = LoadPicture(shots_ / "after-battle.png");
+    const platform::UiRect r = result.GetComponent<platform::RectTransform>()->worldRect();
+    const Box box{int(r.x), 720 - int(r.y + r.height), int(r.x + r.width), 720 - int(r.y)};
+    EXPECT_GT(CountIn(picture, box, [](Rgb p) { return p.r + p.g + p.b > 600; }), 300)
+        << "the result's bright text in " << shots_;
 
     // The story's screens, each shown straight from its template.
     for (const char* story : {"story/brann-opening", "story/vela-vs-brann-before", "continue", "game-over",

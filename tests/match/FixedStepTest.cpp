@@ -77,12 +77,19 @@ TEST_F(FixedStepTest, OneStepRunsEveryPartInItsOrder) {
     EXPECT_EQ(PlimArvex::canvasGroup->alpha, 1);
     // The spent projectile left its owner's list before the step and was never stepped.
     EXPECT_EQ(p1->projectiles.size(), 1u);
-    EXPECT_TRUE(PlimArvex::touchKitInstance->activeSelf());
+    EXPECT_FALSE(PlimArvex::touchKitInstance->activeSelf()) << "the recorded menu stands over the battle";
 }
 
-TEST_F(FixedStepTest, TouchKitIsShownExactlyWhileABattleHudExists) {
+// Shown while a battle HUD exists with no menu over it (a pause or after-battle menu hides it).
+TEST_F(FixedStepTest, TouchKitIsShownOnlyWhileABattleHudExistsWithNoMenuOverIt) {
+    const platform::Ref<PlimArvexScreen> menu = PlimArvex::currentScreen;
+    PlimArvex::currentScreen = nullptr;
     harness.RunFrames(1);
     EXPECT_TRUE(PlimArvex::touchKitInstance->activeSelf());
+    PlimArvex::currentScreen = menu;
+    harness.RunFrames(1);
+    EXPECT_FALSE(PlimArvex::touchKitInstance->activeSelf());
+    PlimArvex::currentScreen = nullptr;
     PlimArvex::battleGUI = nullptr;
     harness.RunFrames(1);
     EXPECT_FALSE(PlimArvex::touchKitInstance->activeSelf());

@@ -32,6 +32,9 @@ void Apply(const SceneObject& object, Inherited& inherited) {
         inherited.alpha *= group->alpha;
         inherited.blocksRaycasts = inherited.blocksRaycasts && group->blocksRaycasts;
     }
+    // A control that cannot be used fades as a whole, its label with it.
+    if (const auto* selectable = object.GetComponent<Selectable>(); selectable && selectable->enabled && !selectable->IsInteractable())
+        inherited.tint = Multiply(inherited.tint, selectable->colors.disabledColor);
     // A disabled animator holds its last look, as it holds its offset and scale.
     if (const auto* animator = object.GetComponent<WidgetAnimator>()) {
         inherited.alpha *= animator->alpha();
@@ -65,9 +68,10 @@ const Selectable* TintedBy(const Graphic& graphic) {
     return target == nullptr || target == &graphic ? selectable : nullptr;
 }
 
+// The disabled look comes with the object's whole subtree (above); here the usable states.
 Color StateTint(const Graphic& graphic) {
     const Selectable* selectable = TintedBy(graphic);
-    return selectable ? selectable->CurrentTint() : Color::White();
+    return selectable && selectable->IsInteractable() ? selectable->CurrentTint() : Color::White();
 }
 
 UiDrawItem DrawItemOf(const Graphic& graphic, const Inherited& inherited) {
