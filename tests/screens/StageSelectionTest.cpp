@@ -128,32 +128,32 @@ TEST_F(StageSelection, WhenBothSeatsActInOneStepTheFirstConfirmWins) {
     EXPECT_EQ(Plays("cursor.wav"), 1);
 }
 
+// Ten stages four a row: rows of 4, 4 and 2, the last with two empty cells.
 TEST_F(StageSelection, TheGridMovesWithinRowsAndBetweenEndRowsAndCannotSelectAnEmptyCell) {
-    Boot(6);
-    using Move = void (PlimGridStageSelectionScreen::*)();
+    Boot(10);
+    using Grid = PlimGridStageSelectionScreen;
     const struct {
         int from;
-        Move move;
+        void (Grid::*move)();
         int to;
-    } cases[] = {{1, &PlimGridStageSelectionScreen::MoveCursorDown, 5}, {2, &PlimGridStageSelectionScreen::MoveCursorDown, 6},
-                 {0, &PlimGridStageSelectionScreen::MoveCursorLeft, 3}, {3, &PlimGridStageSelectionScreen::MoveCursorRight, 0},
-                 {5, &PlimGridStageSelectionScreen::MoveCursorUp, 1},   {1, &PlimGridStageSelectionScreen::MoveCursorUp, 5}};
-    auto* grid = Show<PlimGridStageSelectionScreen>();
+    } cases[] = {{1, &Grid::MoveCursorDown, 5}, {9, &Grid::MoveCursorDown, 1}, {6, &Grid::MoveCursorDown, 10},
+                 {1, &Grid::MoveCursorUp, 9},   {5, &Grid::MoveCursorUp, 1},   {0, &Grid::MoveCursorLeft, 3},
+                 {3, &Grid::MoveCursorRight, 0}, {9, &Grid::MoveCursorRight, 10}};
+    auto* grid = Show<Grid>();
     grid->moveCursorSound = Sound("cursor.wav");
-    EXPECT_EQ(grid->numberOfRows(), 2);
+    EXPECT_EQ(grid->numberOfRows(), 3);
     for (const auto& c : cases) {
         SCOPED_TRACE(c.from);
         grid->stageHoverIndex = c.from;
         (grid->*c.move)();
         EXPECT_EQ(grid->stageHoverIndex, c.to);
     }
-    EXPECT_EQ(Plays("cursor.wav"), 6);
+    EXPECT_EQ(Plays("cursor.wav"), 8);
     grid->MoveCursor(grid->stageHoverIndex);
-    EXPECT_EQ(Plays("cursor.wav"), 7) << "even where it already is";
+    EXPECT_EQ(Plays("cursor.wav"), 9) << "even where it already is";
 
-    grid->MoveCursor(6);
     grid->TrySelectStage();
-    EXPECT_EQ(PlimArvex::GetStage(), nullptr);
+    EXPECT_EQ(PlimArvex::GetStage(), nullptr) << "an empty cell";
     EXPECT_FALSE(grid->closing);
     grid->TrySelectStage(4);
     EXPECT_EQ(PlimArvex::GetStage(), &config->stages[4]);
