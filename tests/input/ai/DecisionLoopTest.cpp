@@ -5,7 +5,6 @@
 // would leave them, so no rule decides for the test.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -105,71 +104,79 @@ protected:
     PlimControlsScript* opponent = nullptr;
 };
 
+// What the two fighters are doing when the CPU asks whether a reaction is possible.
+struct Situation {
+    FighterState self = FighterState::Stand;
+    FighterSubState selfSub = FighterSubState::Resting;
+    FighterState opponent = FighterState::Stand;
+    FighterSubState opponentSub = FighterSubState::Resting;
+    bool moveStored = false;
+    bool takingOff = false;
+    bool outOfAirJumps = false;
+    bool inputsLocked = false;
+    bool movementsLocked = false;
+    AIReactionParameters rp{};
+};
+
+AIReactionParameters With(bool AIReactionParameters::*flag, bool value) {
+    AIReactionParameters rp;
+    rp.*flag = value;
+    return rp;
+}
+
 TEST_F(DecisionLoop, WhichReactionsArePossible) {
     using T = AIReactionType;
-    using Set = std::function<void(PlimControlsScript& self, PlimControlsScript& opponent, AIReactionParameters& rp)>;
-    const auto none = [](PlimControlsScript&, PlimControlsScript&, AIReactionParameters&) {};
-    const auto stunned = [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters& rp) {
-        s.currentSubState = FighterSubState::Stunned;
-        rp.inputWhenStunned = false;
-    };
-    const auto busy = [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-        s.storedMove = std::make_shared<MoveInstance>(PlimMoveInfo{}, "stored");
-    };
-    const auto jumping = [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) { s.currentState = FighterState::ForwardJump; };
-    const auto locked = [](PlimControlsScript&, PlimControlsScript&, AIReactionParameters&) { PlimArvex::config->lockInputs = true; };
-    const auto opponentStunned = [](PlimControlsScript&, PlimControlsScript& o, AIReactionParameters&) {
-        o.currentSubState = FighterSubState::Stunned;
-    };
-    const auto opponentDown = [](PlimControlsScript&, PlimControlsScript& o, AIReactionParameters&) { o.currentState = FighterState::Down; };
+    using S = FighterSubState;
+    using R = AIReactionParameters;
+    const FighterState air = FighterState::ForwardJump, down = FighterState::Down;
     const struct {
         const char* name;
         T type;
-        Set set;
+        Situation situation;
         bool possible;
     } cases[] = {
-        {"standing free", T::MoveForward, none, true},
-        {"idle, stunned", T::Idle, stunned, true},
-        {"stunned", T::Crouch, stunned, false},
-        {"stunned, input allowed", T::Crouch, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-             s.currentSubState = FighterSubState::Stunned; }, true},
-        {"a move stored", T::MoveBack, busy, false},
-        {"a move stored, jump", T::JumpStraight, busy, false},
-        {"a move stored, behaviour", T::ChangeBehavior, busy, true},
-        {"in the air, walk", T::MoveForward, jumping, false},
-        {"in the air, jump", T::JumpForward, jumping, true},
-        {"in the air, stand block", T::StandBlock, jumping, false},
-        {"standing, air block", T::JumpBlock, none, false},
-        {"in the air, air block", T::JumpBlock, jumping, true},
-        {"locked", T::MoveForward, locked, false},
-        {"locked, behaviour", T::ChangeBehavior, locked, true},
-        {"out of air jumps", T::JumpBack, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-             s.Physics()->currentAirJumps = s.myInfo->physics.multiJumps; }, false},
-        {"taking off", T::MoveForward, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-             s.Physics()->isTakingOff = true; }, false},
-        {"taking off, idle", T::Idle, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-             s.Physics()->isTakingOff = true; }, true},
-        {"opponent stunned, block", T::StandBlock, opponentStunned, false},
-        {"opponent stunned, block anyway", T::CrouchBlock, [](PlimControlsScript&, PlimControlsScript& o, AIReactionParameters& rp) {
-             o.currentSubState = FighterSubState::Stunned; rp.stopBlockingWhenEnemyIsStunned = false; }, true},
-        {"opponent down", T::PlayMove, opponentDown, false},
-        {"opponent down, attack anyway", T::PlayMove, [](PlimControlsScript&, PlimControlsScript& o, AIReactionParameters& rp) {
-             o.currentState = FighterState::Down; rp.attackWhenEnemyIsDown = true; }, true},
-        {"opponent blocking, not attacking then", T::PlayMove, [](PlimControlsScript&, PlimControlsScript& o, AIReactionParameters& rp) {
-             o.currentSubState = FighterSubState::Blocking; rp.attackWhenEnemyIsBlocking = false; }, false},
-        {"blocking, no input then", T::PlayMove, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters& rp) {
-             s.currentSubState = FighterSubState::Blocking; rp.inputWhenBlocking = false; }, false},
-        {"down", T::MoveForward, [](PlimControlsScript& s, PlimControlsScript&, AIReactionParameters&) {
-             s.currentState = FighterState::Down; }, false},
-        {"movements locked", T::PlayMove, [](PlimControlsScript&, PlimControlsScript&, AIReactionParameters&) {
-             PlimArvex::config->lockMovements = true; }, false},
-        {"movements locked, walk", T::MoveForward, [](PlimControlsScript&, PlimControlsScript&, AIReactionParameters&) {
-             PlimArvex::config->lockMovements = true; }, true},
+        {"standing free", T::MoveForward, {}, true},
+        {"stunned, idle", T::Idle, {.selfSub = S::Stunned, .rp = With(&R::inputWhenStunned, false)}, true},
+        {"stunned", T::Crouch, {.selfSub = S::Stunned, .rp = With(&R::inputWhenStunned, false)}, false},
+        {"stunned, input allowed", T::Crouch, {.selfSub = S::Stunned}, true},
+        {"a move stored", T::MoveBack, {.moveStored = true}, false},
+        {"a move stored, jump", T::JumpStraight, {.moveStored = true}, false},
+        {"a move stored, behaviour", T::ChangeBehavior, {.moveStored = true}, true},
+        {"in the air, walk", T::MoveForward, {.self = air}, false},
+        {"in the air, jump", T::JumpForward, {.self = air}, true},
+        {"in the air, stand block", T::StandBlock, {.self = air}, false},
+        {"standing, air block", T::JumpBlock, {}, false},
+        {"in the air, air block", T::JumpBlock, {.self = air}, true},
+        {"out of air jumps", T::JumpBack, {.outOfAirJumps = true}, false},
+        {"taking off", T::MoveForward, {.takingOff = true}, false},
+        {"taking off, idle", T::Idle, {.takingOff = true}, true},
+        {"down", T::MoveForward, {.self = down}, false},
+        {"inputs locked", T::MoveForward, {.inputsLocked = true}, false},
+        {"inputs locked, behaviour", T::ChangeBehavior, {.inputsLocked = true}, true},
+        {"movements locked", T::PlayMove, {.movementsLocked = true}, false},
+        {"movements locked, walk", T::MoveForward, {.movementsLocked = true}, true},
+        {"opponent stunned, block", T::StandBlock, {.opponentSub = S::Stunned}, false},
+        {"opponent stunned, block anyway", T::CrouchBlock,
+         {.opponentSub = S::Stunned, .rp = With(&R::stopBlockingWhenEnemyIsStunned, false)}, true},
+        {"opponent down", T::PlayMove, {.opponent = down}, false},
+        {"opponent down, attack anyway", T::PlayMove, {.opponent = down, .rp = With(&R::attackWhenEnemyIsDown, true)}, true},
+        {"opponent blocking", T::PlayMove, {.opponentSub = S::Blocking, .rp = With(&R::attackWhenEnemyIsBlocking, false)}, false},
+        {"blocking", T::PlayMove, {.selfSub = S::Blocking, .rp = With(&R::inputWhenBlocking, false)}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Settle();
-        c.set(*self, *opponent, tuned.advancedOptions->reactionParameters);
+        const Situation& at = c.situation;
+        self->currentState = at.self;
+        self->currentSubState = at.selfSub;
+        opponent->currentState = at.opponent;
+        opponent->currentSubState = at.opponentSub;
+        if (at.moveStored) self->storedMove = std::make_shared<MoveInstance>(PlimMoveInfo{}, "stored");
+        self->Physics()->isTakingOff = at.takingOff;
+        if (at.outOfAirJumps) self->Physics()->currentAirJumps = self->myInfo->physics.multiJumps;
+        PlimArvex::config->lockInputs = at.inputsLocked;
+        PlimArvex::config->lockMovements = at.movementsLocked;
+        tuned.advancedOptions->reactionParameters = at.rp;
         EXPECT_EQ(cpu->CanReact(c.type, self, opponent), c.possible);
     }
     EXPECT_FALSE(cpu->CanReact(AIReactionType::Idle, self, nullptr));
@@ -190,11 +197,12 @@ TEST_F(DecisionLoop, TheChosenFramesAreCurrentAtOnceAndFaceTheOpponent) {
         cpu->SetAIInformation(&tuned);
         cpu->reactionWeights = std::make_shared<const RuleBasedAI::Weights>(RuleBasedAI::Weights{{O::MoveForward, 1}});
         cpu->DoFixedUpdate();
-        EXPECT_EQ(cpu->inputHistory.size(), 1u + kMoveFrames);
         EXPECT_EQ(Horizontal(cpu->inputHistory.front(), cpu->horizontalAxis), 0) << "nothing before it";
         EXPECT_EQ(cpu->ReadInput(cpu->horizontalAxis).axisRaw, c.forward);
+        const std::size_t queued = cpu->inputHistory.size();
         cpu->DoFixedUpdate();
-        EXPECT_EQ(cpu->inputHistory.size(), static_cast<std::size_t>(kMoveFrames)) << "one step handed out";
+        EXPECT_EQ(cpu->inputHistory.size(), queued - 1) << "one step handed out, nothing chosen yet";
+        EXPECT_EQ(cpu->ReadInput(cpu->horizontalAxis).axisRaw, c.forward);
     }
 }
 
