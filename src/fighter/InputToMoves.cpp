@@ -1,5 +1,7 @@
 // The fighter's input stage: the seat's samples become stances, walks, jumps, block and parry
 // readiness and a buffered move; the buffer starts that move when the running one allows it.
+#include <cmath>
+
 #include "fighter/FighterConfig.h"
 #include "fighter/PlimControlsScript.h"
 #include "fighter/PlimHitBoxesScript.h"
@@ -176,9 +178,10 @@ bool PlimControlsScript::ProcessButton(PlimAbstractInputController& controller, 
             potentialParry = block.parryTiming;
         reference.heldDown += step;
 
-        // Plinking: a second button soon after the first counts as pressed together with it.
+        // Plinking: a second button soon after the first counts as pressed together with it. The
+        // hold is counted in whole steps: summed step times drift past delay / fps (3 x 1/60 > 3/60).
         const int plinkingDelay = config().plinkingDelay;
-        if (reference.heldDown <= static_cast<float>(plinkingDelay) / static_cast<float>(EffectiveFps(config()))) {
+        if (std::lround(reference.heldDown * static_cast<float>(EffectiveFps(config()))) <= plinkingDelay) {
             for (InputReferences* other : controller.buttons()) {
                 if (other == &reference || !controller.GetButtonDown(other)) continue;
                 other->heldDown += step;

@@ -129,6 +129,44 @@ INSTANTIATE_TEST_SUITE_P(Bounces, StunnedTouchdown,
                          testing::Values(TouchdownCase{0, Intensity::High, 0}, TouchdownCase{1, Intensity::None, 0},
                                          TouchdownCase{1, Intensity::High, 10}, TouchdownCase{1, Intensity::Small, 5}));
 
+// The bounce plays the character's own bounce clip; a character without one is told where to set it.
+class BounceClip : public PhysicsBout, public testing::WithParamInterface<bool> {};
+
+TEST_P(BounceClip, PlaysOrIsReportedMissing) {
+    const bool withClip = GetParam();
+    Start("combat/common/global.json");
+    PlimCharacterInfo bouncer = *config->p2CharStorage;
+    if (withClip) {
+        auto keys = std::make_shared<platform::ClipKeys>();
+        keys->length = 1;
+        bouncer.moves.front().basicMoves.bounce.clip1 = platform::AssetHandle<platform::AnimationClip>("models/brawler.glb#bounce");
+        bouncer.moves.front().basicMoves.bounce.clip1.Fill(std::make_shared<platform::AnimationClip>("bounce", keys));
+    }
+    config->player2Character.Select(&bouncer);
+    StartFight();
+    Place(p1, {-5, 0, 0});
+    BounceOptions bounce;
+    bounce.maximumBounces = 1;
+    bounce.bounceForce = Intensity::High;
+    config->bounceOptions = bounce;
+    PlimPhysicsScript& physics = *p2->Physics();
+    physics.ApplyNewWeight(1e-4f);
+    p2->currentSubState = FighterSubState::Stunned;
+    p2->stunTime = 5;
+    Place(p2, {5, 0.1f, 0});
+    game.log().Clear();
+    physics.AddForce({0, -12}, 1);
+    game.RunFrames(1);
+    ASSERT_TRUE(physics.isBouncing);
+    EXPECT_EQ(p2->MoveSet()->IsAnimationPlaying("bounce"), withClip);
+    EXPECT_EQ(game.log().Count(platform::LogLevel::Error), withClip ? 0 : 1);
+    EXPECT_EQ(game.log().Contains(platform::LogLevel::Error,
+                                  "Bounce animation not found! Make sure you have it set on Character -> Basic Moves -> Bounce"),
+              !withClip);
+}
+
+INSTANTIATE_TEST_SUITE_P(WithAndWithout, BounceClip, testing::Bool());
+
 TEST_F(Physics, APullInOnAFighterThatIsNotStunnedMovesItOnceAndEnds) {
     StartApart();
     PullIn pull;

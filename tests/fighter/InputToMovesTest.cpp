@@ -2,6 +2,8 @@
 // the execution buffer's three kinds, and what locked inputs still allow.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "fighter/FighterBout.h"
 #include "platform/BoundAction.h"
 
@@ -135,6 +137,42 @@ INSTANTIATE_TEST_SUITE_P(
                     BufferCase{ExecutionBufferType::OnlyMoveLinks, "fighter/moves/rising.json", nullptr},
                     BufferCase{ExecutionBufferType::AnyMove, "fighter/moves/rising.json", "rising"},
                     BufferCase{ExecutionBufferType::NoBuffer, "fighter/moves/rising.json", nullptr}));
+
+// Button 1 casts the jab and buttons 1 and 2 together the grab. A second button pressed within the
+// plinking delay of the first counts as pressed with it: the grab takes the place of the jab the
+// first press stored, or cuts it once it runs. Three steps of hold are three steps, however the
+// step times add up.
+TEST_F(InputToMoves, ASecondButtonWithinThePlinkingDelayJoinsTheFirst) {
+    const struct {
+        int stepsBetween;
+        int plinkingDelay;
+        std::vector<std::string> played;
+        int jabFrames;  // how far the jab got
+    } cases[] = {{0, 1, {"grab"}, 0}, {1, 2, {"grab"}, 0}, {1, 1, {"jab"}, 11}, {2, 3, {"jab", "grab"}, 1}, {2, 2, {"jab"}, 11}};
+    StartFight();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(c.stepsBetween) + " steps apart, delay " + std::to_string(c.plinkingDelay));
+        config->plinkingDelay = c.plinkingDelay;
+        std::vector<std::string> played;
+        int jabFrames = 0;
+        const auto record = [&] {
+            if (!p1->currentMove) return;
+            if (played.empty() || played.back() != p1->currentMove->name) played.push_back(p1->currentMove->name);
+            if (p1->currentMove->name == "jab") jabFrames = std::max(jabFrames, p1->currentMove->currentFrame.get());
+        };
+        HoldButton(1, CommandInput::Button1);
+        for (int step = 0; step < c.stepsBetween; ++step, record()) game.RunFrames(1);
+        HoldButton(1, CommandInput::Button2);
+        for (int step = 0; step < 14; ++step, record()) game.RunFrames(1);
+        EXPECT_EQ(played, c.played);
+        EXPECT_EQ(jabFrames, c.jabFrames);
+        Release(1, InputType::Button, CommandInput::Button1);
+        Release(1, InputType::Button, CommandInput::Button2);
+        game.RunFrames(kFramesUntilSeen);
+        for (int step = 0; step < 60 && (p1->currentMove || p1->storedMove); ++step) game.RunFrames(1);
+        ASSERT_FALSE(p1->currentMove);
+    }
+}
 
 // Without a running move, what is buffered starts in the next step whatever the buffer kind.
 TEST_F(InputToMoves, AMoveBufferedWhileIdleStartsAtOnce) {

@@ -1,5 +1,6 @@
 // Move playback: the frame counter, per-frame events, the gauge a move costs, cancel and hit windows,
-// slow motion, forced moves on the opponent and facing changes, each on a fresh copy of the move.
+// slow motion, a camera clip, forced moves on the opponent and facing changes, each on a fresh copy
+// of the move.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,6 +9,8 @@
 
 #include "fighter/FighterBout.h"
 #include "platform/Log.h"
+#include "platform/Scene.h"
+#include "platform/animation/LegacyAnimation.h"
 #include "platform/Time.h"
 
 namespace arvex::test {
@@ -161,6 +164,48 @@ TEST_F(MovePlayback, SlowMotionSlowsTheGameForItsDurationAndAPauseIsRefused) {
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 0.5f);
     game.RunFrames(20);  // 6 steps of 0.1 s at half speed
     EXPECT_FLOAT_EQ(platform::Time::timeScale(), 1);
+}
+
+// A one-second camera clip at double speed: from its casting frame the main camera rides the clip's
+// "Camera Parent" beside the fighter, both fighters held, for half a second; then it lets go.
+TEST_F(MovePlayback, ACameraClipCarriesTheCameraForItsLengthOverItsSpeed) {
+    auto* camera = platform::Scene::CreateObject("Main Camera");
+    platform::Scene::SetMainCamera(camera);
+    auto keys = std::make_shared<platform::ClipKeys>();
+    keys->channels.push_back(platform::NodeChannels{"swing", platform::KeyTrack<glm::vec3>{{0.0f, 1.0f}, {glm::vec3(0), glm::vec3(4, 0, 0)}}, {}, {}});
+    keys->length = 1;
+    keys->rootNode = "swing";
+    const DataRef<PlimMoveInfo> move = Move("fighter/playback/camera-clip.json");
+    move->cameraMovements.front().animationClip.Fill(std::make_shared<platform::AnimationClip>("swing", keys));
+
+    int castAt = 0, releasedAt = 0;
+    platform::SceneObject* rig = nullptr;
+    p1->CastMove(move, true);
+    for (int step = 1; step <= 60 && p1->currentMove && !releasedAt; ++step) {
+        game.RunFrames(1);
+        platform::SceneObject* parent = camera->transform().parent() ? camera->transform().parent()->gameObject() : nullptr;
+        if (!castAt && parent) {
+            castAt = step;
+            rig = parent;
+            EXPECT_EQ(p1->currentMove->currentFrame, 2);
+            EXPECT_EQ(rig->name, "Camera Parent");
+            EXPECT_EQ(rig->transform().parent(), p1->transform());
+            const auto* clips = rig->GetComponent<platform::LegacyAnimation>();
+            ASSERT_NE(clips, nullptr);
+            EXPECT_TRUE(clips->IsPlaying("cam"));
+            EXPECT_FLOAT_EQ(clips->GetState("cam")->speed, 2);
+            EXPECT_FLOAT_EQ(p1->currentMove->cameraMovements.front().duration, 0.5f);
+            EXPECT_TRUE(p1->Physics()->freeze && p2->Physics()->freeze);
+            EXPECT_FLOAT_EQ(p2->MoveSet()->GetAnimationSpeed(), 0.5f);
+        }
+        if (castAt && !parent) releasedAt = step;
+    }
+    ASSERT_GT(castAt, 0) << "the camera never rode the clip";
+    EXPECT_NEAR(releasedAt - castAt, 30, 1) << "half a second of steps";
+    EXPECT_TRUE(p1->currentMove) << "the move goes on without the camera";
+    EXPECT_TRUE(p1->currentMove->cameraMovements.front().over);
+    EXPECT_FALSE(p1->Physics()->freeze || p2->Physics()->freeze);
+    EXPECT_FALSE(platform::Scene::Find("Camera Parent"));
 }
 
 TEST_F(MovePlayback, AnOpponentOverrideStunsAndForcesAMoveOnTheOpponent) {

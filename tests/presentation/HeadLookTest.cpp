@@ -1,6 +1,7 @@
 // Head look on a small rig held in its pose by a clip component, as a fighter's model is: the
-// eased bend toward a target moved around it, its limits, the share per bone, a paused frame, and
-// the pose given back when it is switched off.
+// eased bend toward a target moved around it, up and down as well as sideways, its limits, the
+// share per bone, the rest-pose mode, a paused frame, and the pose given back when it is switched
+// off.
 #include <gtest/gtest.h>
 
 #include "platform/Engine.h"
@@ -46,14 +47,18 @@ protected:
 
     // A target at `degrees` to the figure's left of straight ahead, at the head's height.
     void Aim(float degrees) { headLook->target = head->position() + platform::AngleAxis(degrees, {0, 1, 0}) * glm::vec3(0, 0, 10); }
+    // A target straight ahead, `degrees` above the head's height (below when negative).
+    void AimUp(float degrees) { headLook->target = head->position() + platform::AngleAxis(-degrees, {1, 0, 0}) * glm::vec3(0, 0, 10); }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) platform::Engine::RunFrame(kFrame);
     }
     float AngleH() const { return headLook->segmentStates().front().angleH; }
-    float HeadYaw() const {
-        const glm::vec3 forward = head->rotation() * glm::vec3(0, 0, 1);
+    static float Yaw(const platform::Transform& bone) {
+        const glm::vec3 forward = bone.rotation() * glm::vec3(0, 0, 1);
         return glm::degrees(std::atan2(forward.x, forward.z));
     }
+    float HeadYaw() const { return Yaw(*head); }
+    float HeadPitch() const { return glm::degrees(std::asin((head->rotation() * glm::vec3(0, 0, 1)).y)); }
 
     platform::SceneObject* figure = nullptr;
     platform::Transform* neck = nullptr;
@@ -87,8 +92,56 @@ TEST_F(HeadLook, BendsTowardTheTargetWithinItsLimitsAndEasesIn) {
         EXPECT_NEAR(AngleH(), c.bend, 0.05f);
         // The two bones of the chain share the bend: the head, riding on the neck, turns by all of it.
         EXPECT_NEAR(HeadYaw(), c.bend, 0.5f);
-        EXPECT_NEAR(glm::degrees(std::atan2((neck->rotation() * glm::vec3(0, 0, 1)).x, (neck->rotation() * glm::vec3(0, 0, 1)).z)),
-                    c.bend / 2, 0.5f);
+        EXPECT_NEAR(Yaw(*neck), c.bend / 2, 0.5f);
+    }
+}
+
+TEST_F(HeadLook, LooksUpAtATargetAboveAndDownAtOneBelow) {
+    for (const float elevation : {30.0f, -30.0f}) {
+        SCOPED_TRACE(elevation);
+        SetUp();
+        AimUp(elevation);
+        Frames(240);
+        EXPECT_NEAR(HeadPitch(), elevation > 0 ? 14 : -14, 0.5f) << "(30 - 10) x 0.7, toward the target";
+        EXPECT_NEAR(HeadYaw(), 0, 0.5f);
+        EXPECT_NEAR(AngleH(), 0, 1e-3f);
+    }
+}
+
+// The bend is shared in equal parts over the chain's two bones, and no bone ever takes more than
+// the whole of it, however large the effect.
+TEST_F(HeadLook, EachBoneTakesItsShareOfTheEffectAndNeverMoreThanTheWholeBend) {
+    const struct {
+        float effect;
+        float neck;
+        float head;
+    } cases[] = {{0.5f, 3.5f, 7}, {3, 14, 28}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect);
+        SetUp();
+        headLook->effect = c.effect;
+        Aim(30);
+        Frames(240);
+        EXPECT_NEAR(Yaw(*neck), c.neck, 0.5f);
+        EXPECT_NEAR(HeadYaw(), c.head, 0.5f);
+    }
+}
+
+// With nothing rewriting the pose, only the rest-pose mode keeps the bends from piling up.
+TEST_F(HeadLook, TheRestPoseModeStartsTheChainFromItsRestPoseEveryFrame) {
+    for (const bool fromRest : {true, false}) {
+        SCOPED_TRACE(fromRest);
+        SetUp();
+        figure->GetComponent<platform::LegacyAnimation>()->Stop();
+        headLook->overrideAnimation = fromRest;
+        Aim(30);
+        Frames(240);
+        if (fromRest) {
+            EXPECT_NEAR(HeadYaw(), 14, 0.5f);
+            EXPECT_NEAR(Yaw(*neck), 7, 0.5f);
+        } else {
+            EXPECT_GT(std::abs(HeadYaw()), 20) << "each frame's bend lands on the last";
+        }
     }
 }
 
@@ -130,7 +183,7 @@ TEST_F(HeadLook, AJointKeptOutOfTheBendTurnsBackToWhereItPointed) {
     Aim(60);
     Frames(240);
     EXPECT_NEAR(HeadYaw(), 0, 0.5f) << "the nose points where the animation put it";
-    EXPECT_GT(glm::degrees(std::atan2((neck->rotation() * glm::vec3(0, 0, 1)).x, (neck->rotation() * glm::vec3(0, 0, 1)).z)), 10);
+    EXPECT_GT(Yaw(*neck), 10);
 }
 
 }  // namespace

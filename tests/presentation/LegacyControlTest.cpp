@@ -1,5 +1,5 @@
-// The legacy clip player on a real clip component: both speed modes, hand stepping, ClampForever,
-// duplicate names, an empty list and the debug panel.
+// The legacy clip player on a real clip component: both speed modes, normalized speeds, hand
+// stepping, cross-fades, stopping, ClampForever, duplicate names, an empty list and the debug panel.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -91,6 +91,54 @@ TEST_F(LegacyPlayer, HandSteppedOnlyTheGlobalSpeedMovesTheCurrentClip) {
     player->SetCurrentClipPosition(0.25f, true);
     player->DoFixedUpdate();
     EXPECT_FLOAT_EQ(player->GetCurrentClipPosition(), 0.25f) << "a jump with pause stops it";
+}
+
+TEST_F(LegacyPlayer, ANormalizedSpeedScalesTheRecordsOwnAndLastsOnlyWhileItIsCurrent) {
+    Register(false);
+    player->Play("fast", 0, 0);
+    player->SetNormalizedSpeed("fast", 0.5f);
+    EXPECT_FLOAT_EQ(player->GetSpeed("fast"), 1.0f) << "its registered 2 halved";
+    EXPECT_FLOAT_EQ(player->GetNormalizedSpeed("fast"), 0.5f);
+    EXPECT_FLOAT_EQ(player->GetSpeed(), 1.0f) << "the current record's speed is the player's";
+    EXPECT_FLOAT_EQ(StateSpeed("slide"), 1.0f);
+
+    player->SetNormalizedSpeed("slide", 3.0f);
+    EXPECT_FLOAT_EQ(player->GetSpeed("slide"), 3.0f);
+    EXPECT_FLOAT_EQ(player->GetSpeed(), 1.0f) << "another record's speed waits for its turn";
+    player->SetNormalizedSpeed("nothing", 4.0f);
+    EXPECT_FLOAT_EQ(player->GetSpeed(), 1.0f);
+
+    player->Play("slide", 0, 0);
+    EXPECT_FLOAT_EQ(player->GetSpeed(), 3.0f);
+    EXPECT_FLOAT_EQ(StateSpeed("slide"), 3.0f);
+    EXPECT_FLOAT_EQ(player->GetSpeed("fast"), 2.0f) << "the record left behind is back at its registered speed";
+    EXPECT_FLOAT_EQ(player->GetNormalizedSpeed("fast"), 1.0f);
+}
+
+// A blend fades the clip before out while the new one fades in; no blend switches at once. Stop
+// rests every clip, or only the one it names.
+TEST_F(LegacyPlayer, PlayingWithABlendCrossFadesAndStopRestsTheClips) {
+    Register(false);
+    player->Play("slide", 0, 0);
+    player->Play("fast", 0, 0);
+    EXPECT_FALSE(clips->IsPlaying("slide")) << "no blend";
+
+    player->Play("slide", 0, 0);
+    player->Play("fast", 0.5f, 0);
+    platform::Engine::RunFrame(kStep);
+    const auto before = clips->GetState("slide");
+    const auto after = clips->GetState("fast");
+    EXPECT_TRUE(before->enabled);
+    EXPECT_NEAR(before->weight, 0.75f, 1e-4f) << "a quarter of the way through the blend";
+    EXPECT_NEAR(after->weight, 0.25f, 1e-4f);
+    EXPECT_TRUE(player->IsPlaying(player->GetAnimationData("fast")));
+
+    player->Stop("fast");
+    EXPECT_FALSE(clips->IsPlaying("fast"));
+    EXPECT_TRUE(clips->IsPlaying("slide"));
+    player->Stop();
+    EXPECT_FALSE(clips->isPlaying());
+    EXPECT_EQ(before->time, 0.0f);
 }
 
 TEST_F(LegacyPlayer, AClampForeverClipCountsAsPlayingPastItsEndAOnceClipDoesNot) {

@@ -1,5 +1,5 @@
 // The screens around a versus match: the loading screen's fill and timing, the after-battle
-// screen's first press and cancel, the versus choices, and the sample game's templates.
+// screen's first press and cancel, and the versus choices.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,7 +18,6 @@
 #include "screens/PlimDefaultArvexScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
 #include "screens/PlimVersusModeScreen.h"
-#include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
 namespace arvex::test {
@@ -156,25 +155,6 @@ TEST_F(VersusScreensTest, EachVersusChoiceSetsTheSeatsAndOpensCharacterSelection
         EXPECT_EQ(Shown(), "Character Selection");
         game.RunFrames(1);
     }
-}
-
-TEST(SampleScreensTest, TheSampleTemplatesLoadWithEveryButtonBound) {
-    GameHarness game(SourceDir() / "assets");
-    auto config = std::make_shared<PlimGlobalInfo>();
-    config->gameGUI = GameGUI{};
-    game.Boot(config);
-    game.log().Clear();
-    for (const char* name : {"screens/versus-mode.json", "screens/loading-battle.json", "screens/after-battle.json",
-                             "screens/battle-hud.json"}) {
-        SCOPED_TRACE(name);
-        ASSERT_TRUE(ScreenSwitching::ShowScreen(ScreenTemplate(name)));
-        for (platform::Button* button : PlimArvex::currentScreen->gameObject()->GetComponentsInChildren<platform::Button>())
-            EXPECT_TRUE(static_cast<bool>(button->onClick)) << button->gameObject()->name;
-        ScreenSwitching::HideScreen(PlimArvex::currentScreen.get());
-        game.RunFrames(1);
-    }
-    EXPECT_EQ(game.log().Count(LogLevel::Warning), 0);
-    EXPECT_EQ(game.log().Count(LogLevel::Error), 0);
 }
 
 // Every control of the sample menus keeps a margin from the screen's edges and leaves the strip

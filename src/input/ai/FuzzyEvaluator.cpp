@@ -27,6 +27,7 @@ const FuzzyVariable* FuzzyEvaluator::GetInputVariable(std::string_view name) con
 }
 
 void FuzzyEvaluator::SetInput(std::string_view name, float value) { state_->system.SetInput(name, value); }
+float FuzzyEvaluator::GetInput(std::string_view name) const { return state_->system.GetInput(name); }
 
 void FuzzyEvaluator::Begin(std::vector<std::string> outputs) {
     Wait();

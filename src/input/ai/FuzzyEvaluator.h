@@ -30,6 +30,7 @@ public:
     const FuzzyVariable* GetInputVariable(std::string_view name) const;
     // Only while IsDone(): the worker reads the inputs.
     void SetInput(std::string_view name, float value);
+    float GetInput(std::string_view name) const;
 
     void EvaluateAsync(std::vector<std::string> outputs);
     void Evaluate(std::vector<std::string> outputs);

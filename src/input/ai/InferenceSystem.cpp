@@ -38,11 +38,14 @@ const FuzzyVariable* InferenceSystem::GetInputVariable(std::string_view name) co
     return index < 0 ? nullptr : &base_->inputs[static_cast<std::size_t>(index)];
 }
 
-void InferenceSystem::SetInput(std::string_view name, float value) {
+std::size_t InferenceSystem::InputIndex(std::string_view name) const {
     const int index = base_->FindInput(name);
     if (index < 0) throw std::out_of_range(std::string(name) + " is not an input variable.");
-    inputValues_[static_cast<std::size_t>(index)] = value;
+    return static_cast<std::size_t>(index);
 }
+
+void InferenceSystem::SetInput(std::string_view name, float value) { inputValues_[InputIndex(name)] = value; }
+float InferenceSystem::GetInput(std::string_view name) const { return inputValues_[InputIndex(name)]; }
 
 void InferenceSystem::SetInputs(const std::vector<std::pair<std::string, float>>& pairs) {
     for (const auto& [name, value] : pairs) SetInput(name, value);

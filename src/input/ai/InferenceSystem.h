@@ -28,6 +28,8 @@ public:
     const FuzzyVariable* GetInputVariable(std::string_view name) const;
     // Throws std::out_of_range "<name> is not an input variable." for any other name.
     void SetInput(std::string_view name, float value);
+    // The value last set; the same exception for a name that is no input.
+    float GetInput(std::string_view name) const;
     void SetInputs(const std::vector<std::pair<std::string, float>>& pairs);
 
     // Each requested output's weight: over the rules that fired for it, strength x label centre,
@@ -40,6 +42,8 @@ public:
     const RuleBase& rules() const { return *base_; }
 
 private:
+    std::size_t InputIndex(std::string_view name) const;
+
     std::shared_ptr<RuleBase> base_;
     DefuzzificationMethod method_;
     std::vector<float> inputValues_;

@@ -1,5 +1,6 @@
-// Rule texts token by token, the generated rules' desirabilities, and how a set's rules are named
-// in its rule base.
+// Rule texts token by token and, for a few, as they stand (the variables' names are texts the
+// instruction sets are written against), the generated rules' desirabilities, and how a set's
+// rules are named in its rule base.
 #include <gtest/gtest.h>
 
 #include "content/AIRecords.h"
@@ -97,6 +98,50 @@ TEST(RuleTexts, ReactionClauses) {
     }
     AIReaction unclassified = Reaction(AIReactionType::PlayMove, Desirability::NotBad);
     EXPECT_THROW(Rule({}, {unclassified}).GetReactionClauses(), std::invalid_argument);
+}
+
+// The texts themselves, so that a renamed variable or a changed token shows.
+TEST(RuleTexts, AFewTextsAsTheyStand) {
+    AICondition alive = Condition(AIConditionType::HealthStatus, AIBoolean::FALSE);
+    alive.healthStatus = HealthStatus::Dead;
+    AICondition down = Condition(AIConditionType::Down);
+    down.targetCharacter = TargetCharacter::Opponent;
+    AIReaction any = Reaction(AIReactionType::PlayMove, Desirability::VeryDesirable);
+    any.moveClassification = MoveClassification{};
+    AIReaction antiAir = any;
+    antiAir.moveClassification->anyAttackType = false;
+    antiAir.moveClassification->attackType = AttackType::AntiAir;
+    antiAir.moveClassification->startupSpeed = SpeedRating::Fast;
+    AIReaction veryDefensive = Reaction(AIReactionType::ChangeBehavior, Desirability::NotBad);
+    veryDefensive.behavior = AIBehavior::VeryDefensive;
+    AIRulesGenerator walk;
+    walk.autoMove = true;
+    walk.preferableCombatDistance = DistanceBand::Mid;
+    AIRulesGenerator block;
+    block.autoBlock = true;
+    const struct {
+        const char* name;
+        std::vector<std::string> texts;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {"a user rule",
+         Rule({AIEvent{.conditions = {alive}}}, {Reaction(AIReactionType::StandBlock, Desirability::Desirable)}).GetRuleTexts(),
+         {"IF  (028_Health_Self IS  NOT Dead)  THEN 009_StandBlock IS Desirable"}},
+        {"two events", {Rule({AIEvent{.conditions = {down}}, AIEvent{.boolean = AIBoolean::FALSE, .conditions = {down}}},
+                             {Reaction(AIReactionType::Idle, Desirability::NotBad)}).GetConditionText()},
+         {"IF  (025_Down_Opponent IS TRUE)  OR  NOT  (025_Down_Opponent IS TRUE)  THEN "}},
+        {"clauses", Rule({}, {any, antiAir, veryDefensive, Reaction(AIReactionType::JumpBack, Desirability::Undesirable)})
+                        .GetReactionClauses(),
+         {"090_PlayMove_Random IS VeryDesirable", "010_PlayMove_AttackType_AntiAir IS VeryDesirable",
+          "041_PlayMove_StartupSpeed_Fast IS VeryDesirable", "A105_ChangeBehavior_VeryDefensive IS NotBad",
+          "008_MoveBackward IS Undesirable", "003_JumpBackward IS Undesirable"}},
+        {"a generated rest", {walk.GenerateRules().front()}, {"IF 022_Distance_Self IS Mid THEN 002_Idle IS Desirable"}},
+        {"a generated block", {block.GenerateRules().front()},
+         {"IF 001_AttackingOpponent IS TRUE AND  (009_Attacking_HitType_Opponent IS  NOT Low AND 009_Attacking_HitType_Opponent IS "
+          " NOT Sweep)  AND  (017_Attacking_FrameData_Opponent IS StartupFrames OR 017_Attacking_FrameData_Opponent IS "
+          "ActiveFrames)  THEN 009_StandBlock IS TheBestOption"}},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.texts, c.expected) << c.name;
 }
 
 // The desirability names of the five distance rules of one output, VeryClose to VeryFar.
