@@ -1,5 +1,5 @@
 // The screens around a versus match: the loading screen's fill and timing, the after-battle
-// screen's first press and cancel, and the versus choices.
+// screen's first press and cancel, the versus choices, and the sample menus' margins.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,6 +18,7 @@
 #include "screens/PlimDefaultArvexScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
 #include "screens/PlimVersusModeScreen.h"
+#include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
 namespace arvex::test {
