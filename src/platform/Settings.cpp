@@ -154,8 +154,9 @@ void SyncFolder(const std::filesystem::path& file) {
     if (!synced) Log::Warning("settings saved in '" + folder.string() + "', which may not keep them through a power cut");
 }
 
-// A game killed mid-save leaves its temporary behind; it is never read, and the next save removes it
-// once its process is gone. A live process's one (another game saving now) is never touched.
+// A game killed mid-save leaves its temporary behind; it is never read, and the next save that
+// writes removes it once its process is gone. A live process's one (another game saving now) is
+// never touched.
 void RemoveTemporariesOfEndedGames(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + ".";
     std::error_code ec;

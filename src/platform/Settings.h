@@ -4,8 +4,8 @@
 // file gives defaults silently, an unreadable one is logged, kept beside it as "<file>.bad" and
 // gives defaults. Save writes a temporary file of its own process beside it and renames it over, so
 // a crash never leaves half a file and two games saving at once both succeed (the last one's values
-// stay). The temporary of a game killed mid-save is never read; the next save removes it once that
-// process is gone.
+// stay). The temporary of a game killed mid-save is never read; the next save that writes removes it
+// once that process is gone.
 #include <filesystem>
 #include <string>
 #include <string_view>
