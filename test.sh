@@ -2,7 +2,7 @@
 # Builds Arvex with AddressSanitizer and UndefinedBehaviorSanitizer and runs every test.
 set -euo pipefail
 cd "$(dirname "$0")"
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh dev
 build=${ARVEX_TEST_BUILD:-build-test}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DARVEX_SANITIZE=ON -DARVEX_WERROR=ON
 cmake --build "$build" --target arvex arvex_tests all

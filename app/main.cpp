@@ -14,6 +14,7 @@
 
 #include <unistd.h>
 
+#include "InstalledAssets.h"
 #include "content/ContentLoader.h"
 #include "match/EventTrace.h"
 #include "match/FirstScene.h"
@@ -34,7 +35,7 @@ constexpr const char* kUsage =
     "usage: arvex [--headless] [--assets DIR] [--config FILE] [--settings FILE] [--seed N] [--frames N]\n"
     "             [--screenshot FILE.png] [--events]\n"
     "  --headless         no window and no sound; a virtual clock (one fixed step a frame)\n"
-    "  --assets DIR       the asset root (default: assets)\n"
+    "  --assets DIR       the asset root (default: the installed one, else ./assets)\n"
     "  --config FILE      the game configuration under the asset root (default: config/global.json)\n"
     "  --settings FILE    the player's settings file (default: $XDG_CONFIG_HOME/arvex/settings.json)\n"
     "  --seed N           seed of the game's random source (default: 0)\n"
@@ -45,7 +46,7 @@ constexpr const char* kUsage =
 
 struct LaunchOptions {
     bool headless = false;
-    std::filesystem::path assets = "assets";
+    std::filesystem::path assets;  // empty: not given
     std::string config = arvex::kDefaultConfigName;
     bool events = false;
     std::optional<std::filesystem::path> settings;
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "arvex: %s\n%s", error.c_str(), kUsage);
         return 2;
     }
-    const LaunchOptions& options = *parsed;
+    LaunchOptions& options = *parsed;
+    if (options.assets.empty()) options.assets = arvex::launcher::DefaultAssetRoot();
     if (options.help) {
         std::fputs(kUsage, stdout);
         return 0;

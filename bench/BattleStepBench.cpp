@@ -1,6 +1,7 @@
 // One fixed step of the sample CPU-vs-CPU battle, headless: both fighters, both CPU opponents, the
-// camera, the HUD and the round clock. Targets on the reference machine: with the random CPUs at most
-// 20 µs a step, with the sample game's two fuzzy CPUs at most 30 µs, and under 150 MB of peak memory.
+// camera, the HUD and the round clock. Targets on the 8-core build machine: with the random CPUs at
+// most 20 µs a step, with the sample game's two fuzzy CPUs at most 30 µs, and under 150 MB of peak
+// memory.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"

@@ -1,6 +1,6 @@
 // Loading the sample game: the configuration with its characters, moves and stages, the first scene
 // and its start-up frame; and building the sample battle up to its fighters' first frame. Target on
-// the reference machine: the sample game loaded in under 0.3 s.
+// the 8-core build machine: the sample game loaded in under 0.3 s.
 #include <benchmark/benchmark.h>
 
 #include "BenchGame.h"

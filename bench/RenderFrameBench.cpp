@@ -1,6 +1,7 @@
 // One rendered 1280x720 frame of the sample CPU-vs-CPU battle through the desktop backend: its fixed
 // step, the stage and both fighters drawn, the HUD drawn over them. Runs offscreen unless a video
-// driver is chosen (SDL_VIDEODRIVER). Target on the reference machine's software renderer: under 8 ms.
+// driver is chosen (SDL_VIDEODRIVER). Target on the 8-core build machine's software renderer: under
+// 8 ms.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // `--headless` plays it: both fighters' intros, every round and the knock-outs between them. Its
 // speed is reported against real time: `realtime_x` is the match's steps at 60 a second over the wall
 // time they took, `realtime_x_cpu` the same over the processor time (steadier on a busy machine).
-// Target on the reference machine: at least 800 times real time with the random CPUs; the sample
+// Target on the 8-core build machine: at least 800 times real time with the random CPUs; the sample
 // game's own fuzzy CPUs show what the rule-based opponents add.
 #include <benchmark/benchmark.h>
 

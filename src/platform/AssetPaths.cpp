@@ -1,14 +1,24 @@
 #include "platform/AssetPaths.h"
 
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <vector>
 
 namespace arvex::platform::AssetPaths {
 namespace {
-std::filesystem::path& RootStorage() {
-    static std::filesystem::path root = "assets";
-    return root;
+// The root and, per name under it (normalised, a folder's or a file's), whether it is reached without
+// a symbolic link that leads out: nothing for inside, else the link that leads out. A load names a
+// few dozen folders and files hundreds of times (every clip names its model), so each is checked
+// once per root (content does not move while the game runs), never again for each name through it.
+struct RootState {
+    std::filesystem::path root = "assets";
+    std::map<std::string, std::optional<std::filesystem::path>, std::less<>> checked;
+};
+
+RootState& State() {
+    static RootState state;
+    return state;
 }
 
 void SetError(std::string* error, std::string text) {
@@ -76,26 +86,39 @@ bool LiesInside(const std::filesystem::path& file, const std::filesystem::path& 
     return !relative.empty() && *relative.begin() != "..";
 }
 
-void SetRoot(const std::filesystem::path& root) { RootStorage() = root; }
-const std::filesystem::path& Root() { return RootStorage(); }
+void SetRoot(const std::filesystem::path& root) { State() = RootState{root, {}}; }
+const std::filesystem::path& Root() { return State().root; }
+
+namespace {
+// The symbolic link on the way to a normalised name that leads out of the root or nowhere, the
+// folders above it first. A name that does not exist is not remembered: nothing is followed through
+// it now, but it may appear.
+std::optional<std::filesystem::path> LinkLeadingOut(std::string_view name) {
+    RootState& state = State();
+    if (auto known = state.checked.find(name); known != state.checked.end()) return known->second;
+    if (const std::size_t slash = name.rfind('/'); slash != std::string_view::npos) {
+        if (auto above = LinkLeadingOut(name.substr(0, slash))) return above;
+    }
+    const std::filesystem::path path = state.root / name;
+    std::error_code ec;
+    const auto status = std::filesystem::symlink_status(path, ec);
+    std::optional<std::filesystem::path> out;
+    if (std::filesystem::is_symlink(status) && !LiesInside(path, state.root)) out = path;
+    if (std::filesystem::exists(status)) state.checked.emplace(std::string(name), out);
+    return out;
+}
+}  // namespace
 
 std::optional<std::filesystem::path> Resolve(std::string_view name, std::string* error) {
     auto normal = Normalise(name, error);
     if (!normal) return std::nullopt;
     // With ".." refused, only a symbolic link can lead out: each one on the way must stay inside.
-    std::filesystem::path prefix = RootStorage();
-    for (const auto& part : std::filesystem::path(*normal)) {
-        prefix /= part;
-        std::error_code ec;
-        const auto status = std::filesystem::symlink_status(prefix, ec);
-        if (!std::filesystem::exists(status)) break;  // nothing further exists, so nothing further is followed
-        if (std::filesystem::is_symlink(status) && !LiesInside(prefix, RootStorage())) {
-            SetError(error, "asset name '" + std::string(name) + "' leads through the symbolic link '" + prefix.string() +
-                                "', which ends outside the asset root or nowhere");
-            return std::nullopt;
-        }
+    if (auto out = LinkLeadingOut(*normal)) {
+        SetError(error, "asset name '" + std::string(name) + "' leads through the symbolic link '" + out->string() +
+                            "', which ends outside the asset root or nowhere");
+        return std::nullopt;
     }
-    return RootStorage() / *normal;
+    return State().root / *normal;
 }
 
 bool ReadText(std::string_view name, std::string& out, std::string* error) {

@@ -1,7 +1,8 @@
 #pragma once
 // Asset names resolve under one root (default "assets/"). Nothing outside the root is opened:
 // absolute names, backslashes and ".." are refused, because content files are outside input, and so
-// is a name that passes a symbolic link ending outside the root (or nowhere).
+// is a name that passes a symbolic link ending outside the root (or nowhere). Each folder and file
+// that exists is checked once per root; SetRoot starts afresh.
 #include <filesystem>
 #include <optional>
 #include <string>

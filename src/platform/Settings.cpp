@@ -28,6 +28,8 @@ using Value = std::variant<int, float, std::string>;
 struct SettingsState {
     std::filesystem::path file = Settings::DefaultFile();
     std::map<std::string, Value, std::less<>> values;  // sorted: the file's order never depends on history
+    // What the file holds as last read or written; nothing when it holds what could not be read.
+    std::optional<std::map<std::string, Value, std::less<>>> inFile;
     bool loaded = false;
 };
 
@@ -77,8 +79,12 @@ std::optional<Value> ReadValue(const nlohmann::json& value) {
 void Load(SettingsState& s) {
     s.loaded = true;
     s.values.clear();
+    s.inFile.reset();
     std::ifstream in(s.file, std::ios::binary);
-    if (!in) return;  // first run: defaults, nothing to say
+    if (!in) {
+        s.inFile.emplace();  // first run: defaults, nothing to say
+        return;
+    }
     std::stringstream text;
     text << in.rdbuf();
     auto document = nlohmann::json::parse(text.str(), nullptr, false);
@@ -94,6 +100,7 @@ void Load(SettingsState& s) {
                          (value.is_number() ? value.dump() + ", out of range" : "no number or text") + "; ignored");
         }
     }
+    s.inFile = s.values;
 }
 
 SettingsState& Loaded() {
@@ -160,8 +167,9 @@ void SyncFolder(const std::filesystem::path& file) {
     if (!synced) Log::Warning("settings saved in '" + folder.string() + "', which may not keep them through a power cut");
 }
 
-// A game killed mid-save leaves its temporary behind; it is never read, and the next save removes it
-// once its process is gone. A live process's one (another game saving now) is never touched.
+// A game killed mid-save leaves its temporary behind; it is never read, and the next save that
+// writes removes it once its process is gone. A live process's one (another game saving now) is
+// never touched.
 void RemoveTemporariesOfEndedGames(const std::filesystem::path& file) {
     const std::string prefix = file.filename().string() + ".";
     std::error_code ec;
@@ -215,6 +223,8 @@ void Settings::DeleteKey(std::string_view key) {
 
 bool Settings::Save() {
     SettingsState& s = Loaded();
+    // Every setter saves at once and start-up sets each sound setting: most saves change nothing.
+    if (s.inFile == s.values) return true;
     nlohmann::json document = nlohmann::json::object();
     // By entry, not by structured binding: a lambda may not capture a binding before C++20's fix (clang 14).
     for (const auto& entry : s.values) std::visit([&](const auto& v) { document[entry.first] = Written(v); }, entry.second);
@@ -239,6 +249,7 @@ bool Settings::Save() {
         if (std::filesystem::is_regular_file(temporary, ec)) std::filesystem::remove(temporary, ec);
         return false;
     }
+    s.inFile = s.values;
     SyncFolder(s.file);
     RemoveTemporariesOfEndedGames(s.file);
     return true;

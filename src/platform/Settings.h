@@ -1,10 +1,11 @@
 #pragma once
 // The player's persistent settings: integers, floats and texts by key, written by an explicit
-// Save. One JSON file; a missing file gives defaults silently, an unreadable one is logged, kept
-// beside it as "<file>.bad" and gives defaults. Save writes a temporary file of its own process
-// beside it and renames it over, so a crash never leaves half a file and two games saving at once
-// both succeed (the last one's values stay). The temporary of a game killed mid-save is never read;
-// the next save removes it once that process is gone.
+// Save, which writes only when the values differ from what the file holds. One JSON file; a missing
+// file gives defaults silently, an unreadable one is logged, kept beside it as "<file>.bad" and
+// gives defaults. Save writes a temporary file of its own process beside it and renames it over, so
+// a crash never leaves half a file and two games saving at once both succeed (the last one's values
+// stay). The temporary of a game killed mid-save is never read; the next save that writes removes it
+// once that process is gone.
 #include <filesystem>
 #include <string>
 #include <string_view>
@@ -29,7 +30,8 @@ public:
     static void SetString(std::string_view key, std::string_view value);
     static void DeleteKey(std::string_view key);
 
-    // False (logged, the old file untouched) when the file could not be written.
+    // False (logged, the old file untouched) when the file could not be written; true without a
+    // write when nothing changed since the file was read or written.
     static bool Save();
 };
 

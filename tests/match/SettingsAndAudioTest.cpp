@@ -2,7 +2,10 @@
 // playback through the headless audio device.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <fstream>
+#include <iterator>
 
 #include "MatchFakes.h"
 #include "support/Fixtures.h"
@@ -48,6 +51,32 @@ TEST(SettingsTest, AFreshInstallStartsWithSoundOnAndWritesEveryKey) {
     EXPECT_EQ(Settings::GetFloat("SoundsVolume", -1), 1);
     EXPECT_EQ(Settings::GetInt("DifficultyLevel", -1), 1);  // the first Hard entry
     EXPECT_EQ(PlimArvex::GetAIDifficulty(), &PlimArvex::config->aiOptions.difficultySettings[1]);
+}
+
+// Start-up sets every sound key and saves after each; only a value that differs from the file's
+// may write it (a save renames a new file over the old, so the same inode means no write).
+TEST(SettingsTest, AStartWithoutAChangeLeavesTheSettingsFileAlone) {
+    std::filesystem::path file;
+    {
+        GameHarness first;
+        first.Boot(ConfigWithDifficulties());
+        file = first.settingsFile();
+    }
+    ASSERT_TRUE(std::filesystem::exists(file)) << "a fresh install writes its defaults";
+    std::ifstream before(file);
+    const std::string text((std::istreambuf_iterator<char>(before)), std::istreambuf_iterator<char>());
+    struct stat saved {};
+    ASSERT_EQ(::stat(file.c_str(), &saved), 0);
+
+    GameHarness second;
+    Settings::SetFile(file);
+    second.Boot(ConfigWithDifficulties());
+    second.RunFrames(30);
+    struct stat after {};
+    ASSERT_EQ(::stat(file.c_str(), &after), 0);
+    EXPECT_EQ(after.st_ino, saved.st_ino) << "the second start wrote the file again";
+    std::ifstream now(file);
+    EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>()), text);
 }
 
 TEST(SettingsTest, SavedChoicesAreAppliedButTheDifficultyComesFromTheConfiguration) {

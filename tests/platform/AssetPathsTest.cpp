@@ -74,6 +74,20 @@ TEST_F(AssetLinksTest, LinksLeadingOutOrNowhereAreRefusedAndTheRestFollowed) {
     EXPECT_EQ(AssetPaths::Resolve("moves/none.json"), AssetPaths::Root() / "moves/none.json");
 }
 
+// Each name is checked once per root, but a name that did not exist yet is checked again once it
+// does: a link that appears later (a file or a folder on the way) is refused all the same.
+TEST_F(AssetLinksTest, ANameThatAppearsAfterItsFirstCheckIsCheckedAgain) {
+    const fs::path root = AssetPaths::Root();
+    for (const auto& [name, link] : {std::pair{"later.json", "later.json"}, std::pair{"later/secret.json", "later"}}) {
+        ASSERT_TRUE(AssetPaths::Resolve(name)) << name << ": missing, not refused";
+        fs::create_symlink(link == std::string("later") ? outside_ : outside_ / "secret.json", root / link);
+        std::string error, text;
+        EXPECT_FALSE(AssetPaths::ReadText(name, text, &error)) << name;
+        EXPECT_TRUE(text.empty()) << name;
+        fs::remove(root / link);
+    }
+}
+
 TEST_F(AssetLinksTest, FilesNamedByContentAreInsideOnlyWhereTheirLinksLead) {
     const fs::path root = AssetPaths::Root();
     EXPECT_TRUE(AssetPaths::LiesInside(root / "moves/jab.json", root));

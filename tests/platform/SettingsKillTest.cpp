@@ -104,8 +104,9 @@ TEST_F(SettingsKillTest, AKilledSaveLeavesTheOldOrTheNewFileWholeAndTheNextStart
     // Each saver that saved went on from the generation its start read, so none was lost.
     EXPECT_GE(lastGeneration, started);
 
-    // The temporaries the killed games left are removed by the next save; nothing else is left.
+    // The temporaries the killed games left are removed by the next save that writes; nothing else is left.
     Settings::SetFile(file);
+    StoreGeneration(lastGeneration + 1);
     ASSERT_TRUE(Settings::Save());
     for (const auto& entry : std::filesystem::directory_iterator(folder))
         EXPECT_EQ(entry.path().filename(), "settings.json") << "left behind";

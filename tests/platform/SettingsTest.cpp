@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -112,6 +113,46 @@ TEST_F(SettingsTest, ANumberBeyondItsKindsRangeIsReportedAndReadsAsTheDefault) {
     }
 }
 
+// A save replaces the file (a new one renamed over it), so an unchanged inode means no write.
+ino_t FileIdentity(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::stat(file.c_str(), &status) == 0 ? status.st_ino : 0;
+}
+
+TEST_F(SettingsTest, ASaveWritesOnlyWhenAValueChanged) {
+    ASSERT_TRUE(Settings::Save());
+    EXPECT_FALSE(std::filesystem::exists(file_)) << "nothing set, so no file";
+    Settings::SetInt("MusicEnabled", 1);
+    Settings::SetFloat("MusicVolume", 0.5f);
+    Settings::SetString("UCSM", "Ryo");
+    ASSERT_TRUE(Settings::Save());
+    Reopen();
+    struct Case {
+        const char* what;
+        void (*change)();
+        bool writes;
+    };
+    const Case cases[] = {
+        {"the same values set again", [] { Settings::SetInt("MusicEnabled", 1); Settings::SetFloat("MusicVolume", 0.5f); }, false},
+        {"a missing key deleted", [] { Settings::DeleteKey("SoundsEnabled"); }, false},
+        {"a value changed and changed back", [] { Settings::SetString("UCSM", "Ken"); Settings::SetString("UCSM", "Ryo"); }, false},
+        {"a value of another type", [] { Settings::SetFloat("MusicEnabled", 1); }, true},
+        {"a key deleted", [] { Settings::DeleteKey("UCSM"); }, true},
+        {"a new key", [] { Settings::SetInt("DifficultyLevel", 2); }, true},
+    };
+    for (const Case& c : cases) {
+        const ino_t before = FileIdentity(file_);
+        c.change();
+        ASSERT_TRUE(Settings::Save()) << c.what;
+        EXPECT_EQ(FileIdentity(file_) != before, c.writes) << c.what;
+        ASSERT_TRUE(Settings::Save()) << c.what;
+    }
+    Reopen();
+    EXPECT_EQ(Settings::GetFloat("MusicEnabled"), 1) << "what the saves wrote is what a fresh start reads";
+    EXPECT_FALSE(Settings::HasKey("UCSM"));
+    EXPECT_EQ(Settings::GetInt("DifficultyLevel"), 2);
+}
+
 // Each process saves through a temporary of its own; the one of another process is never touched.
 std::filesystem::path TemporaryOf(const std::filesystem::path& file, long pid) {
     auto temporary = file;
@@ -154,7 +195,10 @@ TEST_F(SettingsTest, TwoGamesSavingAtOnceBothSucceed) {
     const pid_t other = ::fork();
     ASSERT_NE(other, -1);
     int failed = 0;
-    for (int i = 0; i < 40; ++i) failed += Settings::Save() ? 0 : 1;
+    for (int i = 0; i < 40; ++i) {
+        Settings::SetInt("Saves", i);  // a change, or the save would write nothing
+        failed += Settings::Save() ? 0 : 1;
+    }
     if (other == 0) ::_exit(failed == 0 ? 0 : 1);
     int status = 0;
     ::waitpid(other, &status, 0);
@@ -167,6 +211,7 @@ TEST_F(SettingsTest, TwoGamesSavingAtOnceBothSucceed) {
 }
 
 TEST_F(SettingsTest, ASaveRemovesOnlyTheTemporariesOfEndedGames) {
+    Settings::SetInt("MusicEnabled", 1);
     ASSERT_TRUE(Settings::Save());
     const pid_t ended = ::fork();
     ASSERT_NE(ended, -1);
@@ -176,6 +221,7 @@ TEST_F(SettingsTest, ASaveRemovesOnlyTheTemporariesOfEndedGames) {
     const auto live = TemporaryOf(file_, ::getppid());  // a running game, perhaps saving right now
     const auto other = file_.parent_path() / "settings.json.backup.tmp";
     for (const auto& file : {stale, live, other}) WriteAll(file, "{\"half");
+    Settings::SetInt("MusicEnabled", 0);
     ASSERT_TRUE(Settings::Save());
     EXPECT_FALSE(std::filesystem::exists(stale));
     EXPECT_TRUE(std::filesystem::exists(live));

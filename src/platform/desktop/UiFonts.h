@@ -1,7 +1,8 @@
 #pragma once
 // The faces UI text is drawn in. Texts name a font; we draw DejaVu Sans (bold when the name says
-// "Bold", monospaced when it says "Mono"), from the system's font folder, rasterised large once and
-// scaled to each text's size. Without those files every text falls back to ImGui's own font.
+// "Bold", monospaced when it says "Mono"), found through fontconfig wherever the system keeps it,
+// rasterised large once and scaled to each text's size. Without those faces every text falls back
+// to ImGui's own font.
 struct ImFont;
 
 namespace arvex::platform {

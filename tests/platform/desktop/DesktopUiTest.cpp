@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "DesktopFixture.h"
+#include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
@@ -53,6 +54,7 @@ protected:
     }
 
     SceneObject* canvas_ = nullptr;
+    Log::Capture log_;  // from before the window opens, when the UI fonts are looked up
 };
 
 TEST_F(DesktopBackendUiTest, FilledImagesCoverTheirShareOfTheRectangle) {
@@ -118,6 +120,7 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
 
     const Image image = Frames(2);
     ASSERT_EQ(image.width, 1280);
+    EXPECT_FALSE(log_.Contains(LogLevel::Warning, "UI font")) << "the system's face, found through fontconfig";
     const unsigned char yellow[3] = {255, 255, 0};
     const unsigned char cyan[3] = {0, 255, 255};
     EXPECT_GT(CountNear(image, yellow, 440, 330, 840, 390), 200) << "the label, centred on the screen";
