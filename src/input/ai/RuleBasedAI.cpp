@@ -191,8 +191,13 @@ void RuleBasedAI::DoFixedUpdate() {
     for (const Frame& frame : chosen->sequence) inputHistory.push_back(MapOf(frame, facing));
 }
 
+int RuleBasedAI::FrameCount(float steps) {
+    const float whole = std::floor(steps);
+    return whole > 0 ? static_cast<int>(std::min(whole, static_cast<float>(kMaxSteps))) : 0;
+}
+
 RuleBasedAI::Sequence RuleBasedAI::RepeatFrame(const Frame& frame, int count) {
-    return count < 1 ? Sequence{} : Sequence(static_cast<std::size_t>(count), frame);
+    return count < 1 ? Sequence{} : Sequence(static_cast<std::size_t>(std::min(count, kMaxSteps)), frame);
 }
 
 void RuleBasedAI::HandleRoundBegins(int round) {
@@ -222,10 +227,10 @@ void RuleBasedAI::BuildSequences(const PlimControlsScript& self) {
     const PlimGlobalInfo& config = *PlimArvex::config;
     const AIAdvancedOptions& options = *aiInfo->advancedOptions;
     const float fps = static_cast<float>(config.fps);
-    const int moveFrames = platform::Time::SecondsToSteps(fps, options.movementDuration);
-    const int actionFrames = platform::Time::SecondsToSteps(fps, TimeBetweenActions());
+    const int moveFrames = FrameCount(fps * options.movementDuration);
+    const int actionFrames = FrameCount(fps * TimeBetweenActions());
     const float step = 1.0f / fps;
-    const int jumpDelay = std::max(config.plinkingDelay + 1, static_cast<int>(std::floor(self.myInfo->executionTiming / step)) + 1);
+    const int jumpDelay = std::max(config.plinkingDelay + 1, FrameCount(self.myInfo->executionTiming / step) + 1);
 
     const BlockType blockType = config.blockOptions ? config.blockOptions->blockType : BlockOptions{}.blockType;
     const std::optional<CommandInput> button = BlockButton(blockType);
