@@ -191,10 +191,9 @@ void RuleBasedAI::DoFixedUpdate() {
     for (const Frame& frame : chosen->sequence) inputHistory.push_back(MapOf(frame, facing));
 }
 
-int RuleBasedAI::FrameCount(float steps) {
-    const float whole = std::floor(steps);
-    return whole > 0 ? static_cast<int>(std::min(whole, static_cast<float>(kMaxSteps))) : 0;
-}
+// Through the one seconds-to-steps conversion (its floor and its clamps), the count already
+// worked out as each timing is authored: a product with the rate or a quotient by the step.
+int RuleBasedAI::FrameCount(float steps) { return std::min(platform::Time::SecondsToSteps(1, steps), kMaxSteps); }
 
 RuleBasedAI::Sequence RuleBasedAI::RepeatFrame(const Frame& frame, int count) {
     return count < 1 ? Sequence{} : Sequence(static_cast<std::size_t>(std::min(count, kMaxSteps)), frame);
