@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +19,7 @@
 #include "content/ContentLoader.h"
 #include "match/EventTrace.h"
 #include "match/FirstScene.h"
+#include "match/PlimArvex.h"
 #include "platform/AssetPaths.h"
 #include "platform/Clock.h"
 #include "platform/Engine.h"
@@ -56,22 +58,38 @@ struct LaunchOptions {
     bool help = false;
 };
 
+// Why `text` is no whole number from `minimum` up to the type's largest, or nothing when it is one.
 template <class Number>
-bool ParseNumber(std::string_view text, Number& out, Number minimum) {
+std::optional<std::string> NumberProblem(std::string_view text, Number& out, Number minimum) {
     const char* end = text.data() + text.size();
-    auto [last, error] = std::from_chars(text.data(), end, out);
-    return error == std::errc() && last == end && out >= minimum;
+    const auto [last, error] = std::from_chars(text.data(), end, out);
+    if (error == std::errc::result_out_of_range && last == end && !text.starts_with('-'))
+        return "is out of range (at most " + std::to_string(std::numeric_limits<Number>::max()) + ")";
+    if (error != std::errc() || last != end || out < minimum)
+        return "needs a whole number of " + std::to_string(minimum) + " or more";
+    return std::nullopt;
 }
 
-// Flags that take a value read it from the next argument.
+// A flag's value is the next argument, or follows an equals sign in the flag itself ("--frames=10").
 std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& error) {
     LaunchOptions options;
     for (int i = 1; i < argc; ++i) {
-        const std::string_view flag = argv[i];
+        std::string_view flag = argv[i];
+        std::optional<std::string_view> attached;
+        if (const auto equals = flag.find('='); flag.starts_with("--") && equals != std::string_view::npos) {
+            attached = flag.substr(equals + 1);
+            flag = flag.substr(0, equals);
+        }
         auto value = [&]() -> std::optional<std::string_view> {
+            if (attached) return attached;
             if (i + 1 >= argc) return std::nullopt;
             return std::string_view(argv[++i]);
         };
+        const bool switchFlag = flag == "--help" || flag == "--headless" || flag == "--events";
+        if (switchFlag && attached) {
+            error = std::string(flag) + " takes no value";
+            return std::nullopt;
+        }
         if (flag == "--help" || flag == "-h") {
             options.help = true;
         } else if (flag == "--headless") {
@@ -88,22 +106,23 @@ std::optional<LaunchOptions> ParseArguments(int argc, char** argv, std::string& 
             else if (flag == "--config") options.config = *path;
             else if (flag == "--settings") options.settings = std::filesystem::path(*path);
             else options.screenshot = std::filesystem::path(*path);
-        } else if (flag == "--seed") {
-            auto text = value();
-            if (!text || !ParseNumber<std::uint64_t>(*text, options.seed, 0)) {
-                error = "--seed needs a whole number of 0 or more";
-                return std::nullopt;
-            }
-        } else if (flag == "--frames") {
-            auto text = value();
-            if (!text || !ParseNumber<int>(*text, options.frames, 1)) {
-                error = "--frames needs a whole number of 1 or more";
+        } else if (flag == "--seed" || flag == "--frames") {
+            const auto text = value();
+            const auto problem = flag == "--seed" ? NumberProblem<std::uint64_t>(text.value_or(""), options.seed, 0)
+                                                  : NumberProblem<int>(text.value_or(""), options.frames, 1);
+            if (problem) {
+                error = std::string(flag) + " " + *problem;
                 return std::nullopt;
             }
         } else {
             error = "unknown flag '" + std::string(flag) + "'";
             return std::nullopt;
         }
+    }
+    // Refused before a frame runs: a headless run has no frame to save.
+    if (options.headless && options.screenshot) {
+        error = "--screenshot needs a window: it cannot go with --headless";
+        return std::nullopt;
     }
     return options;
 }
@@ -184,9 +203,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     arvex::BuildFirstScene(std::move(config));
+    // Headless there is no one to press a button on the screen after the game: the run ends with the
+    // game, at the end of the frame whose end-of-game handlers (and their events) have all run.
+    if (options.headless) {
+        using arvex::PlimCharacterInfo;
+        arvex::PlimArvex::OnGameEnds.Watch(arvex::GameEndsHandler([](const PlimCharacterInfo*, const PlimCharacterInfo*) {
+            Log::Info("arvex: the game has ended; with no one to press a button the headless run ends");
+            Engine::Quit();
+        }));
+    }
     Engine::Run(options.frames);
 
-    int status = 0;
+    int status = Engine::exitStatus();
     if (options.screenshot && !backend->SaveScreenshot(*options.screenshot, &error)) {
         std::fprintf(stderr, "arvex: screenshot not saved: %s\n", error.c_str());
         status = 1;

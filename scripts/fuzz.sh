@@ -26,10 +26,13 @@ declare -A seeds=(
   [settings]="fuzz/seeds/settings"
   [gltf]="assets/models tests/fixtures/gltf-samples"
   [airules]="fuzz/seeds/airules"
+  [database]="fuzz/seeds/database"
+  [banner]="fuzz/seeds/banner assets/screens/portraits tests/fixtures/platform/ui/pictures"
 )
-declare -A dictionary=([airules]=fuzz/airules.dict)
+# Pictures take none.
+declare -A dictionary=([airules]=fuzz/airules.dict [banner]=)
 targets=("$@")
-[ ${#targets[@]} -gt 0 ] || targets=(config character move aiset stage screen settings gltf airules)
+[ ${#targets[@]} -gt 0 ] || targets=(config character move aiset stage screen settings gltf airules database banner)
 
 # The fuzzers' scratch asset roots go to memory where there is some (every input is written as a
 # file), in a folder of this run's own that goes at its end, also after a crash.
@@ -47,11 +50,14 @@ for target in "${targets[@]}"; do
   findings="$build/findings/$target"
   mkdir -p "$corpus" "$findings"
   # Named by content, so gathering again adds nothing twice.
-  find ${seeds[$target]} -type f \( -name '*.json' -o -name '*.gltf' -o -name '*.glb' -o -name '*.bin' -o -name '*.txt' \) -print0 |
+  if [ "$target" = banner ]; then kinds=(-name '*.png' -o -name '*.jpg'); else
+    kinds=(-name '*.json' -o -name '*.gltf' -o -name '*.glb' -o -name '*.bin' -o -name '*.txt'); fi
+  find ${seeds[$target]} -type f \( "${kinds[@]}" \) -print0 |
     while IFS= read -r -d '' file; do cp "$file" "$corpus/$(sha1sum <"$file" | cut -c1-40)"; done
+  dict=${dictionary[$target]-fuzz/json.dict}
   echo "== fuzz_$target for ${seconds}s"
   if ! "$build/fuzz/fuzz_$target" "$corpus" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
-      -dict="${dictionary[$target]:-fuzz/json.dict}" -artifact_prefix="$findings/" -print_final_stats=1 \
+      ${dict:+-dict="$dict"} -artifact_prefix="$findings/" -print_final_stats=1 \
       2>"$build/fuzz-$target.log"; then
     tail -n 60 "$build/fuzz-$target.log" >&2
     echo "fuzz_$target found a problem; its input: $(ls -t "$findings"/* 2>/dev/null | head -n 1)" >&2

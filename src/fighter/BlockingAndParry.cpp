@@ -55,7 +55,7 @@ void PlimControlsScript::CheckBlocking(bool block) {
     } else {
         return;
     }
-    if (!HasClip(*pose)) platform::Log::Error(missing);
+    if (!HasClip(*pose)) ReportMissing(missing);
     myMoveSetScript->PlayBasicMove(*pose, pose->name, false);
     isBlocking = true;
 }
@@ -105,7 +105,7 @@ bool PlimControlsScript::ValidateHit(const Hit& hit) const {
 // guards standing, with the clip chosen afresh.
 void PlimControlsScript::PlayGuardReaction(const BasicMoveInfo& reaction, const Hit& hit, const char* missing) {
     currentHitAnimation = GetHitAnimationName(reaction, hit);
-    if (!myMoveSetScript->AnimationExists(currentHitAnimation) && missing) platform::Log::Error(missing);
+    if (!myMoveSetScript->AnimationExists(currentHitAnimation) && missing) ReportMissing(missing);
     myMoveSetScript->PlayBasicMove(reaction, currentHitAnimation);
     SetReactionSpeed(reaction, stunTime);
 }

@@ -187,7 +187,7 @@ void PlimControlsScript::PullIntoAttacker(const PullIn& pullEnemyIn) {
 }
 
 void PlimControlsScript::LogMissingClip(const BasicMoveInfo& move, const char* message) const {
-    if (!HasClip(move) && message) platform::Log::Error(message);
+    if (!HasClip(move) && message) ReportMissing(message);
 }
 
 const BasicMoveInfo& PlimControlsScript::ChooseHitReaction(const Hit& hit, bool& knockDown, bool& air) {

@@ -86,7 +86,7 @@ void PlimControlsScript::ReadMove(MoveInstance* move) {
 }
 
 void PlimControlsScript::StartMove(MoveInstance& move) {
-    if (!myMoveSetScript->AnimationExists(move.name)) platform::Log::Error("Animation for move '" + move.name + "' not found!");
+    if (!myMoveSetScript->AnimationExists(move.name)) ReportMissing("Animation for move '" + move.name + "' not found!");
     if (move.disableHeadLook) ToggleHeadLook(false);
     if (grounded()) myPhysicsScript->isTakingOff = myPhysicsScript->isLanding = false;
     if (InAir(currentState)) myMoveSetScript->totalAirMoves += 1;

@@ -133,6 +133,10 @@ void PlimControlsScript::SetUpHeadLook(platform::SceneObject& model) {
     for (NonAffectedJoints& joint : headLook->nonAffectedJoints) joint.joint = myHitBoxesScript->GetTransform(joint.bodyPart);
 }
 
+void PlimControlsScript::ReportMissing(const std::string& message) const {
+    if (reportedMissing_.insert(message).second) Error(message);
+}
+
 // The configuration must never point at a copy that is gone: the authored record takes its place.
 void PlimControlsScript::OnDestroy() {
     if (!ownedInfo_ || !PlimArvex::config) return;
@@ -179,7 +183,7 @@ void PlimControlsScript::DoFixedUpdate() {
     // Stun is stepped whatever its sign: a stun of 0 or less is released only by this step.
     const bool frozen = myPhysicsScript && myPhysicsScript->freeze;
     if ((currentSubState == FighterSubState::Stunned || blockStunned) && !frozen && !isDead) ApplyStun();
-    if (myPhysicsScript) myPhysicsScript->ApplyForces(currentMove.get());
+    if (myPhysicsScript) myPhysicsScript->ApplyForces(currentMove);
 }
 
 void PlimControlsScript::StepTrainingRefills() {

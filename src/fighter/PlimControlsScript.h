@@ -5,6 +5,7 @@
 // a step is ordered from there.
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -98,6 +99,8 @@ public:
     void CastMove(const MoveInstance* move, bool overrideCurrentMove = false, bool forceGrounded = false,
                   bool castWarning = false);
     void KillCurrentMove();
+    // A clip the character lacks is said once per fighter, not at every move or step that wants it.
+    void ReportMissing(const std::string& message) const;
 
     // One step of the running move.
     void ReadMove(MoveInstance* move);
@@ -234,6 +237,7 @@ private:
     std::unique_ptr<PlimCharacterInfo> ownedInfo_;
     const PlimCharacterInfo* authoredInfo_ = nullptr;
     bool inert_ = false;
+    mutable std::set<std::string> reportedMissing_;
 
     platform::Ref<PlimPhysicsScript> myPhysicsScript;
     platform::Ref<PlimPhysicsScript> opPhysicsScript;

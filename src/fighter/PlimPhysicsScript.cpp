@@ -139,7 +139,7 @@ void PlimPhysicsScript::Jump() {
     horizontalForce = Data().jumpDistance * moveDirection;
     verticalForce = Data().jumpForce;
     UpdateAirTime(Data().jumpForce);
-    ApplyForces(fighter->currentMove.get());
+    ApplyForces(fighter->currentMove);
 }
 
 void PlimPhysicsScript::AddForce(glm::vec2 force, int direction) {
@@ -176,7 +176,7 @@ void PlimPhysicsScript::ResetLanding() { isLanding = false; }
 
 // ---- One step ----
 
-void PlimPhysicsScript::ApplyForces(const PlimMoveInfo* currentMove) {
+void PlimPhysicsScript::ApplyForces(std::shared_ptr<const PlimMoveInfo> currentMove) {
     PlimControlsScript* fighter = Fighter();
     if (freeze || !fighter) return;
     const float dt = platform::Time::fixedDeltaTime();
@@ -187,7 +187,7 @@ void PlimPhysicsScript::ApplyForces(const PlimMoveInfo* currentMove) {
     if (fighter->activePullIn)
         StepPullIn(dt);
     else
-        Drift(currentMove, dt);
+        Drift(currentMove.get(), dt);
     ClampToStage();
     if (fighter->currentState == FighterState::Down) return;
 
@@ -286,7 +286,7 @@ void PlimPhysicsScript::Bounce() {
     ++bounceTimes;
     PlimMoveSetScript* moveSet = fighter->MoveSet();
     const BasicMoveInfo* clip = moveSet && moveSet->basicMoves ? &moveSet->basicMoves->bounce : nullptr;
-    if (!clip || clip->clip1.empty()) platform::Log::Error(kBounceMissing);
+    if (!clip || clip->clip1.empty()) fighter->ReportMissing(kBounceMissing);
     // The stun now lasts through the rebound's air time.
     fighter->stunTime += airTime + OptionsOrDefault(config.knockDownOptions).air.knockedOutTime;
     if (clip && !clip->clip1.empty()) moveSet->PlayBasicMove(*clip);
@@ -320,7 +320,7 @@ bool PlimPhysicsScript::Land() {
     if (fighter->currentSubState == FighterSubState::Stunned) {
         const SubKnockdownOptions& air = OptionsOrDefault(config.knockDownOptions).air;
         fighter->stunTime = air.knockedOutTime + air.standUpTime;
-        if (basics.fallDown.clip1.empty()) platform::Log::Error(kFallDownMissing);
+        if (basics.fallDown.clip1.empty()) fighter->ReportMissing(kFallDownMissing);
         fighter->currentState = FighterState::Down;
         if (!air.standUpHitBoxes && fighter->HitBoxes()) fighter->HitBoxes()->HideHitBoxes(true);
         clip = &basics.fallDown;
@@ -358,7 +358,7 @@ bool PlimPhysicsScript::AwayFromOpponent() const {
 bool PlimPhysicsScript::PlayMovementClip(const BasicMoveInfo& move, const char* missing) {
     PlimMoveSetScript* moveSet = Fighter()->MoveSet();
     if (move.clip1.empty()) {
-        platform::Log::Error(missing);
+        Fighter()->ReportMissing(missing);
         return false;
     }
     if (moveSet->IsBasicMovePlaying(move)) return false;
@@ -384,7 +384,7 @@ const BasicMoveInfo* PlimPhysicsScript::StunnedAirClip(BasicMoves& basics) const
     if (!basics.getHitKnockBack.clip1.empty() && minForce > 0 && std::abs(horizontalForce) > minForce)
         return &basics.getHitKnockBack;
     if (basics.getHitAir.clip1.empty()) {
-        platform::Log::Error(kGetHitAirMissing);
+        if (const PlimControlsScript* fighter = controlsScript.get()) fighter->ReportMissing(kGetHitAirMissing);
         return nullptr;
     }
     return &basics.getHitAir;
@@ -410,14 +410,14 @@ void PlimPhysicsScript::PlayAirClip(bool rising) {
         else if (!basics.jumpBack.clip1.empty() && state == FighterState::BackJump)
             clip = &basics.jumpBack;
         else if (basics.jumpStraight.clip1.empty())
-            platform::Log::Error(kJumpMissing);
+            fighter->ReportMissing(kJumpMissing);
         else
             clip = &basics.jumpStraight;
     } else {
         const FighterState state = fighter->currentState;
         if (isBouncing) {
             if (basics.fallingFromBounce.clip1.empty())
-                platform::Log::Error(kFallingFromBounceMissing);
+                fighter->ReportMissing(kFallingFromBounceMissing);
             else
                 clip = &basics.fallingFromBounce;
             if (basics.fallingFromBounce.invincible && fighter->HitBoxes()) fighter->HitBoxes()->HideHitBoxes(true);
@@ -428,7 +428,7 @@ void PlimPhysicsScript::PlayAirClip(bool rising) {
         } else if (!basics.fallBack.clip1.empty() && state == FighterState::BackJump) {
             clip = &basics.fallBack;
         } else if (basics.fallStraight.clip1.empty()) {
-            platform::Log::Error(kFallMissing);
+            fighter->ReportMissing(kFallMissing);
         } else {
             clip = &basics.fallStraight;
         }

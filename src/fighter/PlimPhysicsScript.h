@@ -3,6 +3,8 @@
 // pull-ins, the ground test, the clamps to the camera range and the stage, and the movement clips
 // that follow from the motion. It moves the fighter object directly; the only physics query is one
 // ray cast down at the "Ground" layer.
+#include <memory>
+
 #include <glm/vec2.hpp>
 
 #include "content/CharacterRecords.h"
@@ -25,8 +27,9 @@ public:
     // The signed walk input (positive is +x), kept through a jump for the air drift; 0 when idle.
     float moveDirection = 0;
 
-    // One fixed step of motion; `currentMove` may be null.
-    void ApplyForces(const PlimMoveInfo* currentMove);
+    // One fixed step of motion; `currentMove` may be null. Held for the whole step: a landing in it
+    // may end the fighter's move, which must not free the move the step still asks about.
+    void ApplyForces(std::shared_ptr<const PlimMoveInfo> currentMove);
     void ApplyForces() { ApplyForces(nullptr); }
     void Move(int forwardFlag, float axis);
     void Jump();

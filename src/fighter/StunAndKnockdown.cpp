@@ -63,7 +63,7 @@ void PlimControlsScript::StepStandUpClip() {
     // Hidden whether or not there is a clip to stand up with: the hit boxes follow the timing.
     if (!kind.options->standUpHitBoxes && myHitBoxesScript) myHitBoxesScript->HideHitBoxes(true);
     if (kind.clip == 1 && basics.standUp.clip1.empty()) {
-        platform::Log::Error("Stand Up animation not found! Make sure you have it set on Character -> Basic Moves -> Stand Up");
+        ReportMissing("Stand Up animation not found! Make sure you have it set on Character -> Basic Moves -> Stand Up");
         return;
     }
     const std::string clip = PlimMoveSetScript::GetAnimationString(basics.standUp, kind.clip);

@@ -50,6 +50,36 @@ void BuildStage(const StageOptions& stage, platform::SceneObject& game) {
     if (!built) platform::Log::Error(std::string("Stage prefab not found!") + ScreenWorkers::kPrefabHint);
 }
 
+// The file the character of `player` was read from, for the messages: the stored character of a
+// battle started at once (also when it could not be read), else the roster's entry; empty when unknown.
+std::string CharacterFile(const PlimGlobalInfo& config, int player) {
+    const PlimCharacterInfo* chosen = (player == 1 ? config.player1Character : config.player2Character).get();
+    const DataRef<PlimCharacterInfo>& stored = player == 1 ? config.p1CharStorage : config.p2CharStorage;
+    if (stored.get() == chosen && (chosen || config.debugOptions.startGameImmediately)) return stored.name();
+    for (const DataRef<PlimCharacterInfo>& entry : config.characters)
+        if (chosen && entry.get() == chosen) return entry.name();
+    return {};
+}
+
+bool FighterCanPlay(const PlimGlobalInfo& config, int player) {
+    const PlimCharacterInfo* chosen = (player == 1 ? config.player1Character : config.player2Character).get();
+    const std::string file = CharacterFile(config, player);
+    const std::string who = "Player " + std::to_string(player) + " character" + (file.empty() ? "" : " '" + file + "'");
+    if (!chosen) {
+        if (file.empty()) platform::Log::Error("No character selected for player " + std::to_string(player) + ".");
+        else platform::Log::Error(who + " cannot be played: the file could not be read");
+        return false;
+    }
+    if (!ScreenWorkers::Available(chosen->characterPrefab)) {
+        const std::string model = chosen->characterPrefab.name();
+        platform::Log::Error(who + " cannot be played: " +
+                             (model.empty() ? std::string("it names no model (characterPrefab)")
+                                            : "its model '" + model + "' cannot be loaded"));
+        return false;
+    }
+    return true;
+}
+
 platform::Ref<PlimControlsScript> BuildFighter(const char* name, platform::SceneObject& game) {
     platform::SceneObject* fighter = platform::Scene::CreateObject(name, &game.transform());
     auto* controls = fighter->AddComponent<PlimControlsScript>();
@@ -58,6 +88,12 @@ platform::Ref<PlimControlsScript> BuildFighter(const char* name, platform::Scene
 }
 
 }  // namespace
+
+bool BattleConstruction::FightersCanPlay() {
+    const PlimGlobalInfo& config = *PlimArvex::config;
+    const bool first = FighterCanPlay(config, 1);
+    return FighterCanPlay(config, 2) && first;  // both said, not just the first that cannot
+}
 
 void BattleConstruction::Build() {
     // The one place a match's state is reset; the last battle was torn down just before.
@@ -71,8 +107,6 @@ void BattleConstruction::Build() {
     PlimArvex::cameraScript = game->AddComponent<PlimCameraScript>();
 
     PlimGlobalInfo& config = *PlimArvex::config;
-    if (!config.player1Character) return platform::Log::Error("No character selected for player 1.");
-    if (!config.player2Character) return platform::Log::Error("No character selected for player 2.");
     if (!config.selectedStage) return platform::Log::Error("No stage selected.");
     if (config.aiOptions.engine == AIEngine::FuzzyAI) {
         PlimArvex::SetFuzzyAI(1, config.player1Character.get());
@@ -97,8 +131,9 @@ void BattleConstruction::Build() {
 
 void BattleConstruction::EndGame() {
     const PlimGlobalInfo& config = *PlimArvex::config;
-    // As at start-up, a configuration without a step rate leaves the engine's timing alone.
-    if (config.fps > 0) platform::Time::SetTimeScale(config.gameSpeed);
+    // As at start-up, a configuration without a step rate leaves the engine's timing alone; but a
+    // pause is the game's own, and leaving the game from it ends it, or the next battle stands frozen.
+    if (config.fps > 0 || platform::Time::timeScale() == 0) platform::Time::SetTimeScale(config.gameSpeed);
     PlimArvex::gameRunning = false;
     PlimArvex::newRoundCast = false;
     if (PlimArvexScreen* hud = PlimArvex::battleGUI.get(); hud != nullptr && !ScreenWorkers::Hidden(hud)) {

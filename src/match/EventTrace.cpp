@@ -6,6 +6,7 @@
 
 #include "content/MoveRecords.h"
 #include "platform/Template.h"
+#include "screens/AlertText.h"
 #include "screens/PlimArvexScreen.h"
 #include "screens/ScreenTypes.h"
 
@@ -75,7 +76,8 @@ EventTrace::EventTrace(std::ostream& out) : out_(out) {
     });
     roundBegins_ = RoundBeginsHandler([this](int round) { Write("OnRoundBegins", {{"round", Integer(round)}}); });
     newAlert_ = NewAlertHandler([this](const std::string& text, const PlimCharacterInfo* character) {
-        Write("OnNewAlert", {{"text", Quoted(text)}, {"character", Character(character)}});
+        // What the player sees, its placeholders filled, rather than the language's template.
+        Write("OnNewAlert", {{"text", Quoted(ShownAlertText(text, character))}, {"character", Character(character)}});
     });
     hit_ = HitHandler([this](const HitBox* hitBox, const PlimMoveInfo* move, const PlimCharacterInfo* character) {
         const std::string bodyPart = hitBox == nullptr ? "null" : Quoted(EnumName(hitBox->bodyPart));

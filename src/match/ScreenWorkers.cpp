@@ -7,6 +7,7 @@
 #include "match/PlimArvex.h"
 #include "match/ScreenSwitching.h"
 #include "platform/Color.h"
+#include "platform/Engine.h"
 #include "platform/Log.h"
 #include "platform/Scene.h"
 #include "platform/Template.h"
@@ -197,7 +198,14 @@ void ScreenWorkers::ConnectionLost(float t) {
     ShowNetworkScreen(t, Gui().connectionLostScreen, "Connection Lost Screen not found!");
 }
 
+// A fighter that cannot play would leave a battle standing that never begins: back to the main
+// menu instead, or, without one, the game ends as failed.
 void ScreenWorkers::Battle(float t) {
+    if (!BattleConstruction::FightersCanPlay()) {
+        if (Available(Gui().mainMenuScreen)) return MainMenu(t);
+        platform::Log::Error("The battle cannot start and there is no main menu to return to: the game ends");
+        return platform::Engine::Quit(1);
+    }
     LeaveCurrentScreen(t, true);
     BattleConstruction::Build();
 }

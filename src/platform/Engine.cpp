@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <mutex>
 #include <vector>
@@ -22,6 +23,7 @@ struct EngineState {
     Clock* clock = nullptr;
     double accumulator = 0;  // in fixed steps
     bool quitRequested = false;
+    int exitStatus = 0;
     bool quitSent = false;
     bool capWarned = false;
     bool insideFrame = false;
@@ -196,7 +198,11 @@ bool Engine::RunUntil(const std::function<bool()>& done, int maxFrames) {
     return false;
 }
 
-void Engine::Quit() { state.quitRequested = true; }
+void Engine::Quit(int exitStatus) {
+    state.quitRequested = true;
+    state.exitStatus = std::max(state.exitStatus, exitStatus);
+}
+int Engine::exitStatus() { return state.exitStatus; }
 bool Engine::quitRequested() { return state.quitRequested; }
 
 void Engine::PostToMainThread(std::function<void()> work) {

@@ -48,9 +48,11 @@ public:
     // Frames of the clock until `done` holds (tested after each frame); false when maxFrames ran out.
     static bool RunUntil(const std::function<bool()>& done, int maxFrames);
 
-    // The loop ends after this frame, with OnApplicationQuit to every component.
-    static void Quit();
+    // The loop ends after this frame, with OnApplicationQuit to every component. A status above 0
+    // says the game failed; the process ends with the highest asked for.
+    static void Quit(int exitStatus = 0);
     static bool quitRequested();
+    static int exitStatus();
 
     // Thread-safe: `work` runs on the main thread at phase 2 of the next frame.
     static void PostToMainThread(std::function<void()> work);

@@ -93,19 +93,27 @@ void ReportBroken(const std::string& file, const std::string& text, std::size_t 
 
 }  // namespace
 
-std::optional<Json> ParseJson(const std::string& file, const std::string& text) {
-    if (const std::size_t deep = TooDeepAt(text); deep != std::string::npos) {
-        ReportBroken(file, text, deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
+std::optional<Json> ParseJsonText(const std::string& text, JsonFailure* failure) {
+    const auto fail = [failure](std::size_t offset, std::string reason) -> std::optional<Json> {
+        if (failure) *failure = {offset, std::move(reason)};
         return std::nullopt;
-    }
+    };
+    if (const std::size_t deep = TooDeepAt(text); deep != std::string::npos)
+        return fail(deep, "nested deeper than " + std::to_string(kMaxJsonDepth) + " levels");
     Json json = Json::parse(text, nullptr, false);
     if (!json.is_discarded()) return json;
     ParseErrorCatcher catcher;
     Json::sax_parse(text, &catcher, nlohmann::detail::input_format_t::json, true, false);
     // The parser reports the byte after the offending one.
     const std::size_t after = std::min(catcher.position, text.size() + 1);
-    ReportBroken(file, text, after > 0 ? after - 1 : 0, ReasonOf(catcher.message));
-    return std::nullopt;
+    return fail(after > 0 ? after - 1 : 0, ReasonOf(catcher.message));
+}
+
+std::optional<Json> ParseJson(const std::string& file, const std::string& text) {
+    JsonFailure failure;
+    auto json = ParseJsonText(text, &failure);
+    if (!json) ReportBroken(file, text, failure.offset, failure.reason);
+    return json;
 }
 
 std::string DescribeJson(const Json& value) {

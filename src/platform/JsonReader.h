@@ -7,6 +7,7 @@
 // A wrong type, a number out of range or an unknown enumeration member is an error, and that
 // field keeps its value. Vectors are authored as arrays of their components, [x, y, z], the form
 // that is compact and reads the same in every file.
+#include <cstddef>
 #include <optional>
 #include <span>
 #include <string>
@@ -20,6 +21,17 @@
 namespace arvex::platform {
 
 using Json = nlohmann::ordered_json;
+
+// Why a text is not JSON: the offset of the offending byte and the reason.
+struct JsonFailure {
+    std::size_t offset = 0;
+    std::string reason;
+};
+
+// Parses without throwing or logging: a text nested deeper than any content is refused before it
+// is parsed, so that nothing read later recurses through it. For texts from outside (network
+// answers) that report their failure their own way.
+std::optional<Json> ParseJsonText(const std::string& text, JsonFailure* failure = nullptr);
 
 // Parses a file without throwing; a broken one is an error naming file, line and column.
 std::optional<Json> ParseJson(const std::string& file, const std::string& text);

@@ -17,6 +17,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/ScreenText.h"
 #include "platform/ui/UiAssets.h"
+#include "screens/AlertText.h"
 
 namespace arvex {
 namespace {
@@ -30,11 +31,6 @@ constexpr float kCentreAlertSeconds = 60;
 constexpr float kFightAlertSeconds = 1;
 // The training display keeps the ten most recent rows.
 constexpr std::size_t kMaxInputRows = 10;
-
-void ReplaceAll(std::string& text, const std::string& placeholder, const std::string& value) {
-    for (std::size_t at = text.find(placeholder); at != std::string::npos; at = text.find(placeholder, at + value.size()))
-        text.replace(at, placeholder.size(), value);
-}
 
 void SetText(platform::Text* text, const std::string& value) {
     if (text) text->text = value;
@@ -56,12 +52,6 @@ platform::Transform* CanvasTransform() {
 const PlimGlobalInfo& Config() { return *PlimArvex::config; }
 
 int TotalRounds() { return Config().roundOptions ? Config().roundOptions->totalRounds : 0; }
-
-const LanguageOptions& Language() {
-    static const LanguageOptions fallback;
-    const LanguageOptions* selected = Config().selectedLanguage.get();
-    return selected ? *selected : fallback;
-}
 
 // The step of one shown life toward the real one, never past it.
 float MoveLife(float shown, float real, float dt, float downSpeed, float upSpeed) {
@@ -264,7 +254,7 @@ void PlimDefaultBattleGUI::OnNewAlert(const std::string& message, const PlimChar
         platform::Log::Info("Interstitial advertisement requested with the round announcement");
     } else {
         float duration = kCentreAlertSeconds;
-        if (message == Language().fight) {
+        if (message == AlertLanguage().fight) {
             PlayAnnouncer(&AnnouncerOptions::fight);
             duration = kFightAlertSeconds;
         }
@@ -273,7 +263,7 @@ void PlimDefaultBattleGUI::OnNewAlert(const std::string& message, const PlimChar
 }
 
 std::string PlimDefaultBattleGUI::AnnounceMessage(const std::string& message, const PlimControlsScript* fighter) {
-    const LanguageOptions& language = Language();
+    const LanguageOptions& language = AlertLanguage();
     if (message == language.combo) {
         const PlimControlsScript* opponent = fighter ? fighter->opControlsScript.get() : nullptr;
         if (announcer.options && !muteAnnouncer && opponent) {
@@ -290,24 +280,12 @@ std::string PlimDefaultBattleGUI::AnnounceMessage(const std::string& message, co
         if (Config().counterHitOptions) PlimArvex::PlaySound(Config().counterHitOptions->sound);
     } else if (message == language.firstHit) {
         PlayAnnouncer(&AnnouncerOptions::firstHit);
-    } else {
-        fighter = nullptr;
     }
-    return FillMessagePlaceholders(message, fighter);
+    return FillMessagePlaceholders(message, AlertFilledWithFighter(message) ? fighter : nullptr);
 }
 
 std::string PlimDefaultBattleGUI::FillMessagePlaceholders(const std::string& message, const PlimControlsScript* fighter) {
-    std::string filled = message;
-    if (fighter) {
-        const PlimControlsScript* opponent = fighter->opControlsScript.get();
-        const std::string hits = std::to_string(opponent ? opponent->comboHits() : 0);
-        // The default combo text counts with "%number%"; both names mean the combo's hits.
-        ReplaceAll(filled, "%combo%", hits);
-        ReplaceAll(filled, "%number%", hits);
-        if (fighter->myInfo) ReplaceAll(filled, "%character%", fighter->myInfo->characterName);
-    }
-    ReplaceAll(filled, "%round%", std::to_string(static_cast<int>(Config().currentRound)));
-    return filled;
+    return FillAlertPlaceholders(message, fighter);
 }
 
 // --- Rounds, timer and the end of the game ----------------------------------------------------
@@ -317,7 +295,7 @@ void PlimDefaultBattleGUI::OnRoundBegins(int round) {
     SetText(player1GUI.alert.text.get(), "");
     SetText(player2GUI.alert.text.get(), "");
     if (round < TotalRounds()) {
-        OnNewAlert(Language().round, nullptr);
+        OnNewAlert(AlertLanguage().round, nullptr);
         switch (round) {
         case 1: PlayAnnouncer(&AnnouncerOptions::round1); break;
         case 2: PlayAnnouncer(&AnnouncerOptions::round2); break;
@@ -325,14 +303,14 @@ void PlimDefaultBattleGUI::OnRoundBegins(int round) {
         default: PlayAnnouncer(&AnnouncerOptions::otherRounds); break;
         }
     } else {
-        OnNewAlert(Language().finalRound, nullptr);
+        OnNewAlert(AlertLanguage().finalRound, nullptr);
         PlayAnnouncer(&AnnouncerOptions::finalRound);
     }
 }
 
 void PlimDefaultBattleGUI::OnTimeOver() {
     PlimBattleGUI::OnTimeOver();
-    OnNewAlert(FillMessagePlaceholders(Language().timeOver, nullptr), nullptr);
+    OnNewAlert(FillMessagePlaceholders(AlertLanguage().timeOver, nullptr), nullptr);
     PlayAnnouncer(&AnnouncerOptions::timeOver);
 }
 
@@ -444,9 +422,9 @@ void PlimDefaultBattleGUI::OnRoundEnds(const PlimCharacterInfo* winner, const Pl
     const bool perfect = winner != nullptr && winner->currentLifePoints == static_cast<float>(winner->lifePoints);
     if (wonMatch) PlayAnnouncer(winnerSide == 1 ? &AnnouncerOptions::player1Wins : &AnnouncerOptions::player2Wins);
     if (perfect) PlayAnnouncer(&AnnouncerOptions::perfect);
-    if (perfect) OnNewAlert(FillMessagePlaceholders(Language().perfect, winnerFighter), nullptr);
+    if (perfect) OnNewAlert(FillMessagePlaceholders(AlertLanguage().perfect, winnerFighter), nullptr);
     if (wonMatch) {
-        OnNewAlert(FillMessagePlaceholders(Language().victory, winnerFighter), nullptr);
+        OnNewAlert(FillMessagePlaceholders(AlertLanguage().victory, winnerFighter), nullptr);
         if (Config().roundOptions) PlimArvex::PlayMusic(Config().roundOptions->victoryMusic);
     }
 }

@@ -64,7 +64,7 @@ TEST_F(HitReception, AJabCancelledIntoAnotherMakesATwoHitComboAndOneFirstHit) {
     EXPECT_FLOAT_EQ(p2->comboDamage(), 6);
     EXPECT_FLOAT_EQ(p2->myInfo->currentLifePoints, 24);
     ASSERT_TRUE(RunUntil([&] { return p2->comboHits() == 0; }, 90));
-    EXPECT_EQ(CountEvents("hit combo"), 1);
+    EXPECT_EQ(CountEvents(R"("text":"2 hit combo!")"), 1);  // as the HUD shows it
     EXPECT_EQ(CountEvents("First Hit!"), 1);
 }
 

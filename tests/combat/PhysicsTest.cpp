@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "combat/PhysicsBout.h"
+#include "fighter/MoveInstance.h"
 #include "platform/physics/Physics.h"
 
 namespace arvex::test {
@@ -67,6 +68,39 @@ TEST_F(Physics, AJumpDriftsAtTwiceItsDistanceRisesAndFallsThroughItsClipsAndLand
     EXPECT_EQ(physics.currentAirJumps, 0);
     // The landing recovery ends in the landingDelay-th (7th) step, the touchdown step counted.
     EXPECT_EQ(RunUntil([&] { return !physics.isLanding; }, 20) + 2, 7);
+}
+
+// The landing ends the move that is still falling with the fighter, in the very step that holds it.
+TEST_F(Physics, ALandingEndsAMoveThatCancelsOnLandingAndRecoversWithoutWalking) {
+    StartApart();
+    MoveInstance falling(*Move("combat/common/moves/jab.json"), "jab");
+    falling.cancelMoveWheLanding = true;
+    PlimPhysicsScript& physics = *p1->Physics();
+    physics.moveDirection = 1;
+    physics.Jump();
+    ASSERT_GE(RunUntil([&] { return physics.verticalSpeed() < 0 && Y(p1) < 0.6f; }, 120), 0);
+    p1->CastMove(&falling, true);
+    ASSERT_TRUE(p1->currentMove);
+    ASSERT_GT(RunUntil([&] { return physics.isLanding; }, 30), 0);
+    EXPECT_FALSE(p1->currentMove);
+    EXPECT_EQ(p1->currentState, FighterState::Stand);
+    EXPECT_TRUE(p1->MoveSet()->IsAnimationPlaying("landing"));
+    EXPECT_FALSE(p1->MoveSet()->IsAnimationPlaying("moveForward"));
+}
+
+// Said once per fighter, not at every step it walks without its clip.
+TEST_F(Physics, AMissingWalkClipIsReportedOnce) {
+    StartApart();
+    p1->MoveSet()->basicMoves->moveForward.clip1 = {};
+    game.log().Clear();
+    const float start = X(p1);
+    HoldAxis(1, InputType::HorizontalAxis, 1);
+    game.RunFrames(60);
+    EXPECT_GT(X(p1), start + 0.5f) << "the fighter walks on";
+    int lines = 0;
+    for (const auto& entry : game.log().Entries())
+        lines += entry.text.starts_with("Move Forward animation not found!") ? 1 : 0;
+    EXPECT_EQ(lines, 1);
 }
 
 TEST_F(Physics, AirJumpsStopAtTheCharactersJumpCountAndComeBackOnTheGround) {

@@ -9,6 +9,7 @@
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "match/ScreenSwitching.h"
+#include "platform/Engine.h"
 #include "platform/Scene.h"
 #include "platform/Time.h"
 #include "platform/TypeRegistry.h"
@@ -231,28 +232,60 @@ TEST_F(ScreenSwitchingTest, TheBattleIsBuiltUnderGameAndItsFightersStartIt) {
     EXPECT_FALSE(game.log().Contains(LogLevel::Error, kHint));
 }
 
-TEST_F(ScreenSwitchingTest, AMissingSelectionStopsTheConstructionAfterTheCamera) {
+TEST_F(ScreenSwitchingTest, AMissingStageStopsTheConstructionAfterTheCamera) {
+    SelectBattle();
+    config->selectedStage.Clear();
+    game.log().Clear();
+    ScreenSwitching::StartGame(0);
+    EXPECT_EQ(Lines(LogLevel::Error, "No stage selected."), 1);
+    ASSERT_TRUE(PlimArvex::gameEngine);
+    EXPECT_NE(PlimArvex::cameraScript.get(), nullptr);
+    EXPECT_TRUE(PlimArvex::gameEngine->transform().children().empty());
+}
+
+// A battle with such a fighter would stand for good and never begin.
+TEST_F(ScreenSwitchingTest, AFighterThatCannotPlayIsNamedAndTheGameGoesBackToTheMainMenuInstead) {
+    const DataRef<PlimCharacterInfo> kai = config->characters[1];
+    PlimCharacterInfo withoutModel = *kai;
+    withoutModel.characterPrefab = platform::AssetHandle<platform::Template>();
+    PlimCharacterInfo lostModel = *kai;
+    lostModel.characterPrefab = platform::AssetHandle<platform::Template>("models/no-such-model.json");
     struct Case {
-        const char* clear;
+        int player;
+        const PlimCharacterInfo* character;  // in kai's place in the roster; none: no selection
         std::string error;
     };
-    const Case cases[] = {{"player 1", "No character selected for player 1."},
-                          {"player 2", "No character selected for player 2."},
-                          {"stage", "No stage selected."}};
+    const Case cases[] = {
+        {1, nullptr, "No character selected for player 1."},
+        {2, nullptr, "No character selected for player 2."},
+        {1, &withoutModel, "Player 1 character 'characters/kai.json' cannot be played: it names no model (characterPrefab)"},
+        {2, &lostModel, "Player 2 character 'characters/kai.json' cannot be played: its model 'models/no-such-model.json' "
+                        "cannot be loaded"},
+    };
     for (const Case& row : cases) {
-        SCOPED_TRACE(row.clear);
+        SCOPED_TRACE(row.error);
         SelectBattle();
-        if (row.error.find("1.") != std::string::npos) config->player1Character.Clear();
-        if (row.error.find("2.") != std::string::npos) config->player2Character.Clear();
-        if (row.error.find("stage") != std::string::npos) config->selectedStage.Clear();
+        config->characters[1] = DataRef<PlimCharacterInfo>(kai.name(), row.character);
+        (row.player == 1 ? config->player1Character : config->player2Character).Select(row.character);
         game.log().Clear();
         ScreenSwitching::StartGame(0);
         EXPECT_EQ(Lines(LogLevel::Error, row.error), 1);
-        ASSERT_TRUE(PlimArvex::gameEngine);
-        EXPECT_NE(PlimArvex::cameraScript.get(), nullptr);
-        EXPECT_TRUE(PlimArvex::gameEngine->transform().children().empty());
+        EXPECT_FALSE(PlimArvex::gameEngine);
+        EXPECT_FALSE(PlimArvex::battleGUI);
+        EXPECT_EQ(ShownScreen(), "Main Menu");
+        EXPECT_FALSE(platform::Engine::quitRequested());
         game.RunFrames(1);
     }
+    config->characters[1] = kai;
+
+    // Without a main menu to go back to, the game ends as failed.
+    SelectBattle();
+    config->player2Character.Clear();
+    gui().mainMenuScreen = ScreenTemplate();
+    ScreenSwitching::StartGame(0);
+    EXPECT_FALSE(PlimArvex::gameEngine);
+    EXPECT_TRUE(platform::Engine::quitRequested());
+    EXPECT_EQ(platform::Engine::exitStatus(), 1);
 }
 
 TEST_F(ScreenSwitchingTest, AMissingStageOrHudIsReportedAndTheBattleGoesOnWithoutIt) {

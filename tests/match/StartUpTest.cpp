@@ -5,6 +5,7 @@
 
 #include "input/PlimArvexController.h"
 #include "match/FirstScene.h"
+#include "match/ScreenSwitching.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
@@ -130,6 +131,11 @@ TEST(StartUpTest, AnFpsOfZeroLeavesTheEngineTimingAlone) {
     EXPECT_EQ(platform::Time::timeScale(), 1);
     EXPECT_EQ(platform::Time::targetFrameRate(), targetBefore);
     EXPECT_EQ(platform::Time::fixedDeltaTime(), stepBefore);
+
+    // Leaving a paused game ends the pause all the same, or the next battle would stand frozen.
+    PlimArvex::PauseGame(true);
+    ScreenSwitching::StartMainMenuScreen(0);
+    EXPECT_EQ(platform::Time::timeScale(), 0.5f);
 }
 
 TEST(StartUpTest, StartingAtOnceSkipsTheMenusWithTheStoredCharactersAndSeats) {
@@ -140,6 +146,7 @@ TEST(StartUpTest, StartingAtOnceSkipsTheMenusWithTheStoredCharactersAndSeats) {
     for (const Case& c : {Case{false, GameMode::VersusMode}, Case{true, GameMode::TrainingRoom}}) {
         GameHarness harness;
         PlimCharacterInfo kaito, mira;
+        for (PlimCharacterInfo* character : {&kaito, &mira}) character->characterPrefab = ScreenTemplate("fighter/rook-model.json");
         auto config = std::make_shared<PlimGlobalInfo>();
         config->debugOptions.startGameImmediately = true;
         config->debugOptions.trainingMode = c.training;

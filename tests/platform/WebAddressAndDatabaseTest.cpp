@@ -50,10 +50,15 @@ TEST(RealtimeDatabase, ANodeAnswerBecomesTextsByKey) {
     EXPECT_TRUE(missing.ok);
     EXPECT_TRUE(missing.children.empty());
 
-    for (const char* bad : {R"({"cpa": )", R"(["true"])", R"("true")", ""}) {
+    // A child nested as deep as content may be still reads; one far deeper (an answer well under the
+    // download limit) is refused whole rather than written back out level by level.
+    const auto nested = [](int levels) { return R"({"cpa": "true", "deep": )" + std::string(levels, '[') + std::string(levels, ']') + "}"; };
+    EXPECT_EQ(RealtimeDatabase::ParseNode(nested(100)).children.at("deep"), std::string(100, '[') + std::string(100, ']'));
+    for (const std::string& bad : {std::string(R"({"cpa": )"), std::string(R"(["true"])"), std::string(R"("true")"),
+                                   std::string(), nested(100000)}) {
         const DatabaseSnapshot failed = RealtimeDatabase::ParseNode(bad);
-        EXPECT_FALSE(failed.ok) << bad;
-        EXPECT_FALSE(failed.error.empty()) << bad;
+        EXPECT_FALSE(failed.ok) << bad.substr(0, 40);
+        EXPECT_FALSE(failed.error.empty()) << bad.substr(0, 40);
     }
 }
 

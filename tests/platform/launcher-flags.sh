@@ -1,7 +1,9 @@
 #!/bin/sh
 # The launcher's answers to good and bad command lines. A bad flag value or asset root is refused
 # with the usage and exit 2; a configuration that leaves the asset root (by "..", an absolute path or
-# a symbolic link) is refused with exit 1 and an error naming it, never read. Run from the project root.
+# a symbolic link) is refused with exit 1 and an error naming it, never read. A headless run ends with
+# the game; a battle with a fighter that cannot play goes back to the main menu, or, without one, ends
+# the launcher with 1. Run from the project root.
 arvex=$1
 failed=0
 scratch=$(mktemp -d)
@@ -20,7 +22,8 @@ check() {
         set -- $args
         set +f
         for arg; do shift; [ "$arg" = "''" ] && arg=""; set -- "$@" "$arg"; done
-        if [ "$stream" = stdout ]; then out=$("$arvex" "$@" 2>/dev/null); else out=$("$arvex" "$@" 2>&1 >/dev/null); fi
+        # A run that never ends fails its case (124) rather than the whole suite's time.
+        if [ "$stream" = stdout ]; then out=$(timeout 300 "$arvex" "$@" 2>/dev/null); else out=$(timeout 300 "$arvex" "$@" 2>&1 >/dev/null); fi
         actual=$?
         [ "$actual" -eq "$code" ] || fail "exit $actual, expected $code"
         if [ "$stream" != - ] && ! printf '%s' "$out" | grep -q "usage: arvex"; then fail "no usage on $stream"; fi
@@ -44,6 +47,16 @@ ln -s "$scratch" "$root/up"
 mkfifo "$root/config/pipe.json"
 chmod 000 "$scratch/locked"
 
+# Sample games with a fighter that cannot play (a character file that cannot be read, a model that
+# is not there), each with no-menu.json: the CPU battle without a main menu to go back to.
+for game in unreadable modelless; do
+    cp -R assets "$scratch/$game"
+    sed 's|"mainMenuScreen": "screens/main-menu.json"|"mainMenuScreen": null|' assets/config/cpu-vs-cpu.json \
+        >"$scratch/$game/config/no-menu.json"
+done
+printf '{ "characterName": ' >"$scratch/unreadable/characters/brann.json"
+rm "$scratch/modelless/templates/vela.json"
+
 check <<CASES
 0|stdout|--help|--help
 2|stderr|unknown flag '--no-such-flag'|--no-such-flag
@@ -54,13 +67,21 @@ check <<CASES
 2|stderr|--frames needs|--frames 10x
 2|stderr|--frames needs|--frames 1.5
 2|stderr|--frames needs|--frames ''
-2|stderr|--frames needs|--frames 2147483648
-2|stderr|--frames needs|--frames 99999999999999999999
+2|stderr|--frames is out of range (at most 2147483647)|--frames 2147483648
+2|stderr|--frames is out of range|--frames 99999999999999999999
+2|stderr|--frames needs|--frames -99999999999999999999
+2|stderr|--frames needs|--frames=
+2|stderr|--frames needs|--frames=0
+2|stderr|--frames is out of range|--frames=2147483648
 2|stderr|--seed needs|--seed
 2|stderr|--seed needs|--seed -1
 2|stderr|--seed needs|--seed ''
 2|stderr|--seed needs|--seed 0x10
-2|stderr|--seed needs|--seed 18446744073709551616
+2|stderr|--seed is out of range (at most 18446744073709551615)|--seed 18446744073709551616
+2|stderr|--seed needs|--seed=-1
+2|stderr|--headless takes no value|--headless=1
+2|stderr|--events takes no value|--events=
+2|stderr|unknown flag '--no-such-flag'|--no-such-flag=1
 2|stderr|--assets needs a path|--assets
 2|stderr|--assets needs a path|--assets ''
 2|stderr|--config needs a path|--headless --config
@@ -69,6 +90,8 @@ check <<CASES
 2|stderr|--settings needs a path|--settings ''
 2|stderr|--screenshot needs a path|--screenshot
 2|stderr|--screenshot needs a path|--screenshot ''
+2|stderr|--screenshot needs a window|--headless --frames 5 --screenshot $scratch/shot.png
+2|stderr|--screenshot needs a window|--screenshot=$scratch/shot.png --headless
 2|stderr|'/no/such/folder' does not exist|--headless --assets /no/such/folder
 2|stderr|'$scratch/file' is not a folder|--headless --assets $scratch/file
 2|stderr|'$scratch/file/under' does not exist|--headless --assets $scratch/file/under
@@ -86,6 +109,11 @@ check <<CASES
 1|-|configuration 'config/link.json' cannot be read|--headless --frames 5 --assets $root --config config/link.json
 0|-|backend|--headless --frames 5 --assets $scratch/outside-folder/.. --config outside.json
 0|-|backend|--headless --frames 5 --assets $root/up --config outside.json
+0|-|backend|--headless --frames=5 --seed=3 --assets=$root/up --config=outside.json
+0|-|the game has ended|--headless --config config/cpu-vs-cpu.json
+1|-|Player 1 character 'characters/brann.json' cannot be played: the file could not be read|--headless --assets $scratch/unreadable --config config/no-menu.json
+1|-|Player 2 character 'characters/vela.json' cannot be played: its model 'templates/vela.json' cannot be loaded|--headless --assets $scratch/modelless --config config/no-menu.json
+0|-|Player 1 character 'characters/brann.json' cannot be played|--headless --frames 400 --assets $scratch/unreadable --config config/cpu-vs-cpu.json
 CASES
 
 # Whoever may read every folder (root) cannot be shown an unreadable one.

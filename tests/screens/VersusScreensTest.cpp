@@ -77,10 +77,12 @@ TEST_F(VersusScreensTest, TheLoadingScreenShowsWhoIsChosenAndStartsTheBattleAfte
     EXPECT_TRUE(screen->screenshotStage->GetComponent<platform::WidgetAnimator>()->enabled);
 
     game.RunFrames(179);
-    EXPECT_FALSE(PlimArvex::gameEngine);
+    EXPECT_FALSE(game.log().Contains(LogLevel::Error, "No character selected for player 2."));
     game.RunFrames(1);
-    EXPECT_TRUE(PlimArvex::gameEngine);
+    // Nobody for player 2 cannot play: no battle is built, the main menu comes back instead.
     EXPECT_TRUE(game.log().Contains(LogLevel::Error, "No character selected for player 2."));
+    EXPECT_FALSE(PlimArvex::gameEngine);
+    EXPECT_EQ(Shown(), "Main Menu");
 }
 
 TEST_F(VersusScreensTest, InStoryModeTheStageScreenshotStandsStill) {

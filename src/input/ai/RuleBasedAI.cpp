@@ -191,8 +191,12 @@ void RuleBasedAI::DoFixedUpdate() {
     for (const Frame& frame : chosen->sequence) inputHistory.push_back(MapOf(frame, facing));
 }
 
+// Through the one seconds-to-steps conversion (its floor and its clamps), the count already
+// worked out as each timing is authored: a product with the rate or a quotient by the step.
+int RuleBasedAI::FrameCount(float steps) { return std::min(platform::Time::SecondsToSteps(1, steps), kMaxSteps); }
+
 RuleBasedAI::Sequence RuleBasedAI::RepeatFrame(const Frame& frame, int count) {
-    return count < 1 ? Sequence{} : Sequence(static_cast<std::size_t>(count), frame);
+    return count < 1 ? Sequence{} : Sequence(static_cast<std::size_t>(std::min(count, kMaxSteps)), frame);
 }
 
 void RuleBasedAI::HandleRoundBegins(int round) {
@@ -222,10 +226,10 @@ void RuleBasedAI::BuildSequences(const PlimControlsScript& self) {
     const PlimGlobalInfo& config = *PlimArvex::config;
     const AIAdvancedOptions& options = *aiInfo->advancedOptions;
     const float fps = static_cast<float>(config.fps);
-    const int moveFrames = platform::Time::SecondsToSteps(fps, options.movementDuration);
-    const int actionFrames = platform::Time::SecondsToSteps(fps, TimeBetweenActions());
+    const int moveFrames = FrameCount(fps * options.movementDuration);
+    const int actionFrames = FrameCount(fps * TimeBetweenActions());
     const float step = 1.0f / fps;
-    const int jumpDelay = std::max(config.plinkingDelay + 1, static_cast<int>(std::floor(self.myInfo->executionTiming / step)) + 1);
+    const int jumpDelay = std::max(config.plinkingDelay + 1, FrameCount(self.myInfo->executionTiming / step) + 1);
 
     const BlockType blockType = config.blockOptions ? config.blockOptions->blockType : BlockOptions{}.blockType;
     const std::optional<CommandInput> button = BlockButton(blockType);

@@ -71,6 +71,12 @@ public:
                                                     float stepTime);
     void AddAttackCandidates(const PlimControlsScript& self, const PlimControlsScript& opponent, bool ruleCompliant);
     bool CanReact(AIReactionType type, const PlimControlsScript* self, const PlimControlsScript* opponent) const;
+    // The most steps one piece of a reaction's frames may hold: an absurd authored time (a charge of
+    // months) is cut to it, never allocated. Far longer than any reaction a CPU means to hold.
+    static constexpr int kMaxSteps = 1200;
+    // floor(steps) as a frame count: 0 when negative or not a number, at most kMaxSteps.
+    static int FrameCount(float steps);
+    // `count` entries (at most kMaxSteps), all the same frame.
     static Sequence RepeatFrame(const Frame& frame, int count);
     // Highest weight first; a NaN weight sorts last.
     static bool CompareCandidates(const ReactionCandidate& a, const ReactionCandidate& b);

@@ -28,11 +28,7 @@ namespace filters = attack_filters;
 bool Approximately(float a, float b) { return std::fabs(a - b) <= 1e-6f * std::max({1.0f, std::fabs(a), std::fabs(b)}); }
 
 // floor(seconds / step), 0 for a step that is not positive.
-int StepsOf(float seconds, float stepTime) {
-    if (!(stepTime > 0)) return 0;
-    const float steps = std::floor(seconds / stepTime);
-    return std::isfinite(steps) ? static_cast<int>(std::clamp(steps, 0.0f, 1e6f)) : 0;
-}
+int StepsOf(float seconds, float stepTime) { return stepTime > 0 ? RuleBasedAI::FrameCount(seconds / stepTime) : 0; }
 
 // The platform's shortest round-trip form of a float ("0.45").
 std::string FormatWeight(float weight) {
@@ -319,7 +315,7 @@ RuleBasedAI::Sequence RuleBasedAI::ChargeFrames(const PlimMoveInfo& move, float 
                     break;
                 }
     }
-    const int chargeFrames = static_cast<int>(std::floor((move.chargeTiming - held) * static_cast<float>(PlimArvex::config->fps)));
+    const int chargeFrames = FrameCount((move.chargeTiming - held) * static_cast<float>(PlimArvex::config->fps));
     return RepeatFrame({first}, chargeFrames);
 }
 

@@ -1,15 +1,16 @@
 #include "platform/net/RealtimeDatabase.h"
 
+#include <optional>
+#include <string>
 #include <utility>
 
-#include <nlohmann/json.hpp>
-
+#include "platform/JsonReader.h"
 #include "platform/net/Http.h"
 
 namespace arvex::platform::RealtimeDatabase {
 namespace {
 
-std::string ChildText(const nlohmann::json& value) {
+std::string ChildText(const Json& value) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_boolean()) return value.get<bool>() ? "True" : "False";
     return value.dump();
@@ -24,8 +25,12 @@ DatabaseSnapshot Failed(std::string error) {
 }  // namespace
 
 DatabaseSnapshot ParseNode(std::string_view json) {
-    const nlohmann::json node = nlohmann::json::parse(json, nullptr, false);
-    if (node.is_discarded()) return Failed("the answer is not JSON");
+    // Through the same depth-limited reader as the data assets: the answer is outside input, and
+    // a child is written back out as text, which would recurse through every level it holds.
+    JsonFailure failure;
+    const std::optional<Json> parsed = ParseJsonText(std::string(json), &failure);
+    if (!parsed) return Failed("the answer is not JSON: " + failure.reason);
+    const Json& node = *parsed;
     if (!node.is_null() && !node.is_object()) return Failed("the node holds no children");
     DatabaseSnapshot snapshot;
     snapshot.ok = true;

@@ -3,7 +3,8 @@
 // deterministic (it is the network). The answer must be a JSON object (or null: a node that does
 // not exist, which has no children); each child becomes text: texts as they are, booleans "True"
 // or "False", numbers in their shortest form, nested objects and lists as compact JSON, null
-// children absent. Anything else is a failure.
+// children absent. Anything else is a failure, and so is an answer nested deeper than any data
+// asset may be.
 #include <functional>
 #include <map>
 #include <string>
