@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "input/ai/FuzzyEvaluator.h"
 #include "platform/Log.h"
@@ -185,6 +186,7 @@ TEST(FuzzyEvaluation, AnEvaluatorDroppedMidEvaluationFinishesItAndLeavesNoThread
     const auto threads = [] {
         return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
     };
+    std::thread([] {}).join();  // a sanitizer starts its own helper thread with the first thread
     const auto before = threads();
     platform::Log::Capture log;
     auto dropped = std::make_unique<FuzzyEvaluator>(SmallSystem(DefuzzificationMethod::Average), 0);
