@@ -199,7 +199,7 @@ TEST_F(DefaultBattleGuiTest, PlayerAlertsFillBothComboPlaceholdersSlideInAndClea
     EXPECT_EQ(order, (std::vector<int>{5, 3, 0})) << "largest first, so the first line a count reaches is the largest";
     BeginGame();
 
-    // These fighters never fought, so the count is 0 (the sample battle's chain combo counts real hits).
+    // These fighters never fought, so the count is 0 (the sample battle's juggle counts real hits).
     PlimArvex::OnNewAlert.Raise(language.combo, character1);
     EXPECT_EQ(hud->player1GUI.alert.text->text, "0 hit combo!");
     EXPECT_EQ(PlayedClips().back(), "combo-0.wav");

@@ -177,7 +177,6 @@ TEST(FuzzyEvaluation, TheWorkerPublishesItsResultOrItsFailure) {
     EXPECT_TRUE(evaluator.IsDone());
     EXPECT_EQ(evaluator.results(), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "missing is not an output variable."));
-
 }
 
 // The worker's own thread is gone once the evaluator is, and the evaluation it was handed still ran
