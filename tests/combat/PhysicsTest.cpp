@@ -149,8 +149,11 @@ TEST_P(StunnedTouchdown, BouncesUpToTheLimitElseGoesDown) {
     if (c.reboundSpeed > 0) {
         EXPECT_TRUE(physics.isBouncing);
         EXPECT_NEAR(physics.verticalSpeed(), c.reboundSpeed, 1e-3f);
-        EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying("getHitAir") || !p2->MoveSet()->AnimationExists("bounce"));
+        EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying("bounce"));
         EXPECT_EQ(p2->currentState, FighterState::Stand);
+        game.RunFrames(1);
+        EXPECT_GT(physics.verticalSpeed(), 0);
+        EXPECT_TRUE(p2->MoveSet()->IsAnimationPlaying("bounce")) << "the rebound rises on the bounce clip, not the air hit's";
     } else {
         EXPECT_FALSE(physics.isBouncing);
         EXPECT_EQ(p2->currentState, FighterState::Down);

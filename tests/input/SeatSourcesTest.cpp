@@ -12,6 +12,7 @@
 #include "input/PlimInputController.h"
 #include "input/PlimInputTouchController.h"
 #include "input/PlimRandomAI.h"
+#include "input/ai/RuleBasedAI.h"
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "content/MoveRecords.h"
@@ -46,8 +47,8 @@ TEST(SeatSourcesTest, PlayerOneReadsTouchOnlyOnAMultiTouchDevice) {
             const PlimArvexController* seat = PlimArvex::GetController(player);
             EXPECT_NE(dynamic_cast<PlimInputController*>(seat->humanController()), nullptr);
             EXPECT_EQ(IsTouchReader(seat), multiTouch && player == 1);
-            // The rule-based opponent, when present, is a random one too.
-            EXPECT_NE(dynamic_cast<PlimRandomAI*>(seat->cpuController()), nullptr);
+            // The rule-based CPU ships with the game, so every seat gets it rather than the random one.
+            EXPECT_NE(dynamic_cast<RuleBasedAI*>(seat->cpuController()), nullptr);
             EXPECT_EQ(seat->cpuController()->player(), player);
             EXPECT_TRUE(seat->humanController()->initialized());
         }

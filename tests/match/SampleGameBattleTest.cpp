@@ -1,6 +1,6 @@
 // The sample game's battle as a player gets it: both characters on the Lantern Yard, their models
 // built with every collider on a bone of the mannequin, standing on the stage's ground, and a
-// walked-in jab of player 1 striking player 2.
+// walked-in jab of player 1 striking player 2; a combo called on the HUD.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,6 +11,8 @@
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Log.h"
+#include "platform/audio/AudioDevice.h"
+#include "screens/PlimDefaultBattleGUI.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
@@ -64,6 +66,16 @@ protected:
         game.RunFrames(framesAfter);
     }
 
+    // Crouching heavy punch launches; heavy kick inside its cancel window follows it into the air.
+    void LaunchIntoJuggleKick(int framesAfter) {
+        const InputReferences& vertical = Input(InputType::VerticalAxis, CommandInput::Up);
+        player1().Hold(vertical, InputSample(-1.0f));
+        game.RunFrames(6);
+        Press(CommandInput::Button3, 20);
+        player1().Release(vertical);
+        Press(CommandInput::Button6, framesAfter);
+    }
+
     ScriptedInput& player1() { return game.Script(1); }
 
     // The moves of the hits since the walk-in, in order.
@@ -101,16 +113,9 @@ TEST_F(SampleGameBattle, FightersStandOnTheYardAndAWalkedInJabLands) {
     ExpectQuietLog();
 }
 
-// Crouching heavy punch launches; heavy kick inside its cancel window follows it into the air.
 TEST_F(SampleGameBattle, TheUppercutLaunchesIntoTheJuggleKick) {
     WalkIn();
-    const InputReferences& vertical = Input(InputType::VerticalAxis, CommandInput::Up);
-    player1().Hold(vertical, InputSample(-1.0f));
-    game.RunFrames(6);
-    Press(CommandInput::Button3, 20);
-    player1().Release(vertical);
-    Press(CommandInput::Button6, 40);
-
+    LaunchIntoJuggleKick(40);
     EXPECT_EQ(StruckBy(), (std::vector<std::string>{"uppercut", "juggleKick"}));
     ExpectQuietLog();
 }
@@ -122,6 +127,29 @@ TEST_F(SampleGameBattle, TheChainComboLandsEveryLink) {
     Press(CommandInput::Button2, 14);
     Press(CommandInput::Button3, 60);
     EXPECT_EQ(StruckBy(), (std::vector<std::string>{"jab", "straight", "hook"}));
+    ExpectQuietLog();
+}
+
+// When the juggled fighter's stun runs out, the HUD calls the combo on player 1's side with that
+// fighter's own count, and the announcer plays the largest combo line the count reaches.
+TEST_F(SampleGameBattle, AJuggleIsCalledWithItsCountAndTheLargestLineItReaches) {
+    auto* hud = dynamic_cast<PlimDefaultBattleGUI*>(PlimArvex::battleGUI.get());
+    ASSERT_NE(hud, nullptr);
+    std::vector<ComboAnnouncer>& lines = hud->announcer.options->combos;
+    ASSERT_EQ(lines.size(), 3u);
+    ASSERT_EQ(lines.back().audio.name(), "audio/announcer/combo.wav");
+    lines.back().hits = 2;  // the sample's lines start at three hits: 8, 5 and now 2
+    WalkIn();
+    auto& audio = dynamic_cast<platform::RecordingAudioDevice&>(platform::AudioDevice::Current());
+    audio.calls.clear();
+    LaunchIntoJuggleKick(0);
+    const std::string& alert = hud->player1GUI.alert.text->text;  // "First Hit!" comes first
+    for (int frame = 0; frame < 180 && alert.find("combo") == std::string::npos; ++frame) game.RunFrames(1);
+    EXPECT_EQ(alert, "2 hit combo!");
+    std::vector<std::string> called;
+    for (const auto& call : audio.calls)
+        if (call.clip.find("combo") != std::string::npos) called.push_back(call.clip);
+    EXPECT_EQ(called, std::vector<std::string>{"audio/announcer/combo.wav"});
     ExpectQuietLog();
 }
 

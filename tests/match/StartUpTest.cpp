@@ -9,7 +9,6 @@
 #include "platform/Scene.h"
 #include "platform/Screen.h"
 #include "platform/Time.h"
-#include "platform/TypeRegistry.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/CanvasScaler.h"
@@ -46,7 +45,7 @@ TEST(StartUpTest, TheSampleGameBootsHeadlessOntoItsIntroWithSeat2ForTheCpu) {
     EXPECT_EQ(PlimArvex::GetPlayer2Controller()->player(), 2);
     EXPECT_EQ(PlimArvex::GetPlayer1Controller()->inputReferences().size(), PlimArvex::config->player1_Inputs.size());
     EXPECT_NE(PlimArvex::config->selectedLanguage.get(), nullptr);
-    EXPECT_TRUE(PlimArvex::isAiAddonInstalled == platform::TypeRegistry::Has("RuleBasedAI"));
+    EXPECT_TRUE(PlimArvex::isAiAddonInstalled) << "the rule-based CPU ships with the game";
     EXPECT_FALSE(PlimArvex::isKeyMapInstalled);
     EXPECT_FALSE(PlimArvex::isNetworkAddonInstalled);
 }

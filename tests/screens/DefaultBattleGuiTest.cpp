@@ -193,12 +193,16 @@ TEST_F(DefaultBattleGuiTest, PlayerAlertsFillBothComboPlaceholdersSlideInAndClea
     LanguageOptions& language = config->languages[0];
     config->selectedLanguage.Select(&language);
     hud->announcer.options->combos = {{Clip("combo-3.wav"), 3}, {Clip("combo-0.wav"), 0}, {Clip("combo-5.wav"), 5}};
-    hud->OnShow();  // sorts the combo lines, largest first
+    hud->OnShow();
+    std::vector<int> order;
+    for (const ComboAnnouncer& line : hud->announcer.options->combos) order.push_back(line.hits);
+    EXPECT_EQ(order, (std::vector<int>{5, 3, 0})) << "largest first, so the first line a count reaches is the largest";
     BeginGame();
 
+    // These fighters never fought, so the count is 0 (the sample battle's juggle counts real hits).
     PlimArvex::OnNewAlert.Raise(language.combo, character1);
     EXPECT_EQ(hud->player1GUI.alert.text->text, "0 hit combo!");
-    EXPECT_EQ(PlayedClips().back(), "combo-0.wav") << "the largest combo line the opponent's hits reach";
+    EXPECT_EQ(PlayedClips().back(), "combo-0.wav");
     EXPECT_EQ(hud->player1GUI.alert.text->GetComponent<platform::RectTransform>()->anchoredPosition(), glm::vec2(-300, 10));
 
     language.combo = "%character%: %combo% hits in round %round%";

@@ -125,7 +125,7 @@ TEST_F(MenuScreens, OptionWidgetsChangeNothingOutsideTheirShowingAndSlidersStopA
     EXPECT_FLOAT_EQ(PlimArvex::GetMusicVolume(), 1.0f);
 }
 
-TEST_F(MenuScreens, TheJoinScreenJoinsAtTheAddressTypedIntoItsField) {
+TEST_F(MenuScreens, TheJoinScreenTakesTheTypedAddressAndJoiningWithoutTheAddOnOpensNothing) {
     auto* screen = Show<PlimJoinGameScreen>();
     auto* field = platform::Scene::CreateObject("Address", screen->transform())->AddComponent<platform::InputField>();
     PlimArvex::eventSystem->SetSelectedGameObject(field->gameObject());
@@ -137,8 +137,11 @@ TEST_F(MenuScreens, TheJoinScreenJoinsAtTheAddressTypedIntoItsField) {
     game.RunFrames(3);
     platform::Input::SetScript(nullptr);
     EXPECT_EQ(field->text(), "10.0.0.7");
-    screen->JoinGame(field);  // no network add-on: nothing happens, and nothing breaks
+    game.log().Clear();
+    screen->JoinGame(field);
+    game.RunFrames(120);  // past the fade of any screen switch
     EXPECT_EQ(PlimArvex::currentScreen.get(), screen);
+    EXPECT_EQ(game.log().Count(LogLevel::Warning) + game.log().Count(LogLevel::Error), 0);
 }
 
 }  // namespace

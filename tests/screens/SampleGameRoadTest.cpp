@@ -10,6 +10,7 @@
 
 #include "match/FirstScene.h"
 #include "match/PlimArvex.h"
+#include "platform/Ref.h"
 #include "platform/Settings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/EventSystem.h"
@@ -66,7 +67,7 @@ protected:
 
     // Character selection against the CPU through stage selection into a decided battle.
     PlimDefaultVersusModeAfterBattleScreen* FightFromCharacterSelection(bool player1Wins,
-                                                                       const PlimArvexScreen* previousAfterBattle) {
+                                                                       const platform::Ref<PlimArvexScreen>& previousAfterBattle) {
         EXPECT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
         Confirm(1);
         Confirm(1);
@@ -74,7 +75,7 @@ protected:
     }
 
     PlimDefaultVersusModeAfterBattleScreen* FightFromStageSelection(bool player1Wins,
-                                                                   const PlimArvexScreen* previousAfterBattle) {
+                                                                   const platform::Ref<PlimArvexScreen>& previousAfterBattle) {
         EXPECT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
         Confirm(1);
         EXPECT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
@@ -127,23 +128,24 @@ TEST_F(SampleGameRoad, VersusAgainstTheCpuThenEveryAfterBattleChoice) {
     EXPECT_NE(stages->screenshotStage->sprite, nullptr);
     EXPECT_EQ(stages->namePlayer2->text, "Vela");
 
-    auto* after = FightFromStageSelection(true, nullptr);
-    ASSERT_NE(after, nullptr) << "a finished versus battle opens the after-battle screen";
+    // Weak handles: each after-battle screen is destroyed before the next one opens.
+    platform::Ref<PlimArvexScreen> after = FightFromStageSelection(true, nullptr);
+    ASSERT_TRUE(after) << "a finished versus battle opens the after-battle screen";
     ExpectResultUncovered();
 
     Choose(0);  // Rematch: the same characters and stage
     ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
     EXPECT_TRUE(road.DecideBattle(false));
     after = road.WaitFor<PlimDefaultVersusModeAfterBattleScreen>(900, after);
-    ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(after);
 
     Choose(2);  // Choose stage
     after = FightFromStageSelection(true, after);
-    ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(after);
 
     Choose(1);  // Choose characters
     after = FightFromCharacterSelection(true, after);
-    ASSERT_NE(after, nullptr);
+    ASSERT_TRUE(after);
 
     Choose(3);  // Main menu
     ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
@@ -192,14 +194,14 @@ TEST_F(SampleGameRoad, StoryThroughContinuesToTheEndingAndCredits) {
     ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
     EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Brann") << "the second group: his shadow";
     ASSERT_TRUE(road.DecideBattle(false));
-    auto* continueScreen = road.WaitFor<PlimDefaultContinueScreen>();
-    ASSERT_NE(continueScreen, nullptr);
+    platform::Ref<PlimArvexScreen> continueScreen = road.WaitFor<PlimDefaultContinueScreen>();
+    ASSERT_TRUE(continueScreen);
     Confirm(1);  // Continue, selected on show
     ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
     EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Brann") << "a lost battle is fought again";
     ASSERT_TRUE(road.DecideBattle(false));
     continueScreen = road.WaitFor<PlimDefaultContinueScreen>(900, continueScreen);
-    ASSERT_NE(continueScreen, nullptr);
+    ASSERT_TRUE(continueScreen) << "the second loss opens a continue screen of its own";
     Down();
     Confirm(1);  // Watch a video to continue
     EXPECT_EQ(platform::Ads::rewardedRequests(), 1);

@@ -40,8 +40,16 @@ public:
     // To `state` over `normalizedDuration` lengths of the current state (at once when nothing
     // plays or the duration is 0), `state` starting at `normalizedTime`.
     void CrossFade(std::string_view state, float normalizedDuration, int layer = 0, float normalizedTime = 0.0f);
-    // Advances by dt x speed and evaluates; Update(0) only evaluates.
+    // Advances by dt x speed and evaluates; Update(0) only evaluates. Hiding the component's
+    // per-frame Update is meant: that one is the world's private hook, which nothing else calls.
+#if defined(__clang__)
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Woverloaded-virtual"
+#endif
     void Update(float deltaTime);
+#if defined(__clang__)
+#pragma clang diagnostic pop
+#endif
 
     struct ClipWeight {
         std::shared_ptr<AnimationClip> clip;

@@ -1,7 +1,10 @@
 // The inference system's numbers and failures, the rule grammar, and the evaluator's worker.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <iterator>
 #include <stdexcept>
+#include <thread>
 
 #include "input/ai/FuzzyEvaluator.h"
 #include "platform/Log.h"
@@ -174,11 +177,23 @@ TEST(FuzzyEvaluation, TheWorkerPublishesItsResultOrItsFailure) {
     EXPECT_TRUE(evaluator.IsDone());
     EXPECT_EQ(evaluator.results(), nullptr);
     EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "missing is not an output variable."));
+}
 
-    // Dropped while it runs: the worker keeps what it uses.
+// The worker's own thread is gone once the evaluator is, and the evaluation it was handed still ran
+// to its end (its failure line is the trace of that).
+TEST(FuzzyEvaluation, AnEvaluatorDroppedMidEvaluationFinishesItAndLeavesNoThread) {
+    const auto threads = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator());
+    };
+    std::thread([] {}).join();  // a sanitizer starts its own helper thread with the first thread
+    const auto before = threads();
+    platform::Log::Capture log;
     auto dropped = std::make_unique<FuzzyEvaluator>(SmallSystem(DefuzzificationMethod::Average), 0);
-    dropped->EvaluateAsync({"out"});
+    dropped->EvaluateAsync({"missing"});
+    EXPECT_EQ(threads(), before + 1);
     dropped.reset();
+    EXPECT_EQ(threads(), before);
+    EXPECT_TRUE(log.Contains(platform::LogLevel::Error, "missing is not an output variable."));
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "match/PlimArvex.h"
+#include "platform/Ref.h"
 #include "platform/SceneObject.h"
 #include "screens/PlimArvexScreen.h"
 #include "support/game/GameHarness.h"
@@ -18,12 +19,13 @@ public:
     static PlimArvexScreen* Current();
 
     // Runs frames until a screen of that class other than `previous` is on show; null when none
-    // came within `maxFrames`.
+    // came within `maxFrames`. `previous` is a weak handle rather than an address, since a screen
+    // made after it was destroyed may be given its address.
     template <class Screen>
-    Screen* WaitFor(int maxFrames = 900, const PlimArvexScreen* previous = nullptr) {
+    Screen* WaitFor(int maxFrames = 900, const platform::Ref<PlimArvexScreen>& previous = nullptr) {
         for (int frame = 0; frame <= maxFrames; ++frame) {
             auto* screen = dynamic_cast<Screen*>(Current());
-            if (screen != nullptr && screen != previous) return screen;
+            if (screen != nullptr && screen != previous.get()) return screen;
             game_.RunFrames(1);
         }
         return nullptr;
