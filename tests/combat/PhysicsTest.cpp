@@ -178,6 +178,8 @@ TEST_P(BounceClip, PlaysOrIsReportedMissing) {
         keys->length = 1;
         bouncer.moves.front().basicMoves.bounce.clip1 = platform::AssetHandle<platform::AnimationClip>("models/brawler.glb#bounce");
         bouncer.moves.front().basicMoves.bounce.clip1.Fill(std::make_shared<platform::AnimationClip>("bounce", keys));
+    } else {
+        bouncer.moves.front().basicMoves.bounce.clip1 = {};
     }
     config->player2Character.Select(&bouncer);
     StartFight();
