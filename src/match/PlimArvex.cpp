@@ -196,7 +196,7 @@ void PlimArvex::Start() {
     BuildUserInterface();
     ApplySavedSettings();
     SetDebugMode(config->debugOptions.debugMode);
-    SetAIDifficulty(config->aiOptions.selectedDifficultyLevel);
+    ApplySavedDifficulty();
 
     const DebugOptions& debugOptions = config->debugOptions;
     if (debugOptions.startGameImmediately) {
