@@ -196,7 +196,7 @@ void PlimArvex::Start() {
     BuildUserInterface();
     ApplySavedSettings();
     SetDebugMode(config->debugOptions.debugMode);
-    SetAIDifficulty(config->aiOptions.selectedDifficultyLevel);
+    ApplySavedDifficulty();
 
     const DebugOptions& debugOptions = config->debugOptions;
     if (debugOptions.startGameImmediately) {
@@ -259,7 +259,9 @@ void PlimArvex::BuildUserInterface() {
     const auto makeDebugText = [&](const char* name, float x, TextAnchor anchor, TextAlignment alignment) {
         auto* text = Scene::CreateObject(name)->AddComponent<ScreenText>();
         text->text = "Debug mode";
-        text->color = Color{0, 0, 0, 1};
+        // Light on a dark outline rather than black, which vanished against the dark stages.
+        text->color = Color{1, 1, 0.85f, 1};
+        text->outline = Color{0, 0, 0, 1};
         text->richText = true;
         text->enabled = false;
         text->pixelOffset = {widthScale * x, heightScale * 570};

@@ -416,6 +416,7 @@ private:
     void BuildUserInterface();
     static void SetUpAudio();
     static void ApplySavedSettings();
+    static void ApplySavedDifficulty();
     static void StepRoundClock();
     static void StepFighter(PlimControlsScript* fighter);
     static void StepTouchKit();

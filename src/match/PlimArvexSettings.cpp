@@ -127,6 +127,17 @@ void PlimArvex::ApplySavedSettings() {
     SetSoundFXVolume(Settings::GetFloat(soundsVolumeKey, 1));
 }
 
+// The player's choice from the options screen outlives the configuration's level, which stays the
+// default of a fresh install and of a saved index that no longer names a record.
+void PlimArvex::ApplySavedDifficulty() {
+    const auto& all = config->aiOptions.difficultySettings;
+    const int saved = Settings::GetInt(difficultyLevelKey, -1);
+    if (saved >= 0 && static_cast<std::size_t>(saved) < all.size())
+        SetAIDifficulty(&all[static_cast<std::size_t>(saved)]);
+    else
+        SetAIDifficulty(config->aiOptions.selectedDifficultyLevel);
+}
+
 // ---- Sound settings, debug mode and difficulty ----
 
 void PlimArvex::SetMusic(bool on) {

@@ -135,15 +135,16 @@ TEST_F(SampleGameTest, TemplatesLoadAndEveryNamedAssetExists) {
             if (!IsAssetName(text)) return;
             const std::string asset = text.substr(0, text.find('#'));
             EXPECT_TRUE(std::filesystem::is_regular_file(AssetsDir() / asset)) << path << " names " << text;
-            // Character models and hit sparks carry the game's own components, so the battle tests
-            // build those.
+            // Character models, hit sparks, impacts and the storm flare carry the game's own
+            // components, so the battle tests build those.
             const auto endsWith = [&path](std::string_view key) {
                 return path.size() >= key.size() && path.compare(path.size() - key.size(), key.size(), key) == 0;
             };
-            const bool model = endsWith("characterPrefab") || endsWith("hitParticle");
+            const bool model = endsWith("characterPrefab") || endsWith("hitParticle") || endsWith("impactPrefab") ||
+                               endsWith("cameraMovements[0].prefab");
             if (!model && (asset.rfind("templates/", 0) == 0 || asset.rfind("stages/", 0) == 0)) templates.insert(asset);
         });
-    EXPECT_GE(templates.size(), 4u);  // two projectiles, an impact, the stage
+    EXPECT_GE(templates.size(), 3u);  // two projectiles, the stage
     for (const std::string& name : templates) EXPECT_TRUE(platform::Templates::Load(name)) << name;
     ExpectQuietLog();
 }

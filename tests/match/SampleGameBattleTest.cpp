@@ -13,6 +13,7 @@
 #include "platform/Log.h"
 #include "platform/audio/AudioDevice.h"
 #include "screens/PlimDefaultBattleGUI.h"
+#include "platform/ui/ScreenText.h"
 #include "support/Fixtures.h"
 #include "support/game/GameHarness.h"
 
@@ -167,6 +168,20 @@ TEST_F(SampleGameBattle, TheThrowConnectsIntoTheToss) {
     EXPECT_EQ(StruckBy(), (std::vector<std::string>{"throwHit"}));
     EXPECT_EQ(Count(game.events(), "OnLifePointsChange"), 1);
     ExpectQuietLog();
+}
+
+// Debug mode, as the options screen switches it on, shows each fighter's state, not a bare heading.
+TEST_F(SampleGameBattle, DebugModeShowsEachFightersState) {
+    PlimArvex::SetDebugMode(true);
+    WalkIn();
+    Press(CommandInput::Button1, 6);
+    for (const auto& text : {PlimArvex::debugger1, PlimArvex::debugger2}) {
+        ASSERT_TRUE(text->enabled);
+        for (const char* line : {"-----Character Info-----\n", "\nLife Points: ", "\nState: Stand\n", "\nSub State: "})
+            EXPECT_NE(text->text.find(line), std::string::npos) << line << " in\n" << text->text;
+    }
+    EXPECT_NE(PlimArvex::debugger1->text.find("\nMove: jab ("), std::string::npos) << PlimArvex::debugger1->text;
+    EXPECT_NE(PlimArvex::debugger2->text.find("\nStun Time: "), std::string::npos) << PlimArvex::debugger2->text;
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(SettingsTest, AStartWithoutAChangeLeavesTheSettingsFileAlone) {
     EXPECT_EQ(std::string((std::istreambuf_iterator<char>(now)), std::istreambuf_iterator<char>()), text);
 }
 
-TEST(SettingsTest, SavedChoicesAreAppliedButTheDifficultyComesFromTheConfiguration) {
+TEST(SettingsTest, SavedChoicesAreApplied) {
     GameHarness harness;
     {
         std::ofstream file(harness.settingsFile());
@@ -95,8 +95,9 @@ TEST(SettingsTest, SavedChoicesAreAppliedButTheDifficultyComesFromTheConfigurati
     EXPECT_FALSE(PlimArvex::GetSoundFX());
     EXPECT_EQ(PlimArvex::GetSoundFXVolume(), 0.5f);
     EXPECT_EQ(PlimArvex::soundsAudioSource->volume(), 1);  // the setting scales each sound instead
-    EXPECT_EQ(PlimArvex::config->aiOptions.selectedDifficultyLevel, AIDifficultyLevel::Hard);
-    EXPECT_EQ(Settings::GetInt("DifficultyLevel", -1), 1);
+    EXPECT_EQ(PlimArvex::GetAIDifficulty(), &PlimArvex::config->aiOptions.difficultySettings[0]);
+    EXPECT_EQ(PlimArvex::config->aiOptions.selectedDifficultyLevel, AIDifficultyLevel::Easy);
+    EXPECT_EQ(Settings::GetInt("DifficultyLevel", -1), 0);
     EXPECT_EQ(PlimArvex::unlockedCharactersInStoryMode, (std::vector<std::string>{"Kaito", "Mira"}));
     EXPECT_TRUE(PlimArvex::unlockedCharactersInVersusMode.empty());
 
@@ -110,6 +111,25 @@ TEST(SettingsTest, SavedChoicesAreAppliedButTheDifficultyComesFromTheConfigurati
     EXPECT_EQ(Settings::GetString("UCSM"), "Kaito\nMira\nZed");
     EXPECT_EQ(Settings::GetString("UCVM"), "Zed");
     EXPECT_EQ(Settings::GetFloat("MusicVolume"), 0.75f);
+}
+
+// A saved index picks its own record, even one sharing its level with an earlier record; one that
+// names no record leaves the configuration's level, as on a fresh install.
+TEST(SettingsTest, ASavedDifficultyIsAppliedOnlyWhenItNamesARecord) {
+    const struct {
+        const char* saved;
+        std::size_t selected;
+    } cases[] = {{"2", 2}, {"0", 0}, {"3", 1}, {"-1", 1}, {"\"2\"", 1}, {"1.5", 1}};
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.saved);
+        GameHarness harness;
+        std::ofstream(harness.settingsFile()) << R"({"DifficultyLevel": )" << test.saved << "}";
+        Settings::SetFile(harness.settingsFile());
+        harness.Boot(ConfigWithDifficulties());
+        EXPECT_EQ(PlimArvex::GetAIDifficulty(), &PlimArvex::config->aiOptions.difficultySettings[test.selected]);
+        Settings::SetFile(harness.settingsFile());
+        EXPECT_EQ(Settings::GetInt("DifficultyLevel", -1), static_cast<int>(test.selected));
+    }
 }
 
 TEST(SettingsTest, SelectableCharactersComeFromTheListsAndTheUnlocks) {

@@ -102,7 +102,8 @@ TEST(StartUpTest, TheUserInterfaceRootAndTheDebugTexts) {
         ASSERT_NE(object, nullptr);
         const auto* text = object->GetComponent<platform::ScreenText>();
         EXPECT_EQ(text->text, "Debug mode");
-        EXPECT_TRUE(text->color == (platform::Color{0, 0, 0, 1}));
+        EXPECT_TRUE(text->color == (platform::Color{1, 1, 0.85f, 1}));
+        EXPECT_TRUE(text->outline == (platform::Color{0, 0, 0, 1}));
         EXPECT_TRUE(text->richText);
         EXPECT_TRUE(text->enabled);  // debug mode is on
         EXPECT_EQ(text->pixelOffset.y, height / 720 * 570);

@@ -264,8 +264,8 @@ TEST_F(SampleGameRoad, OptionsChangedByPadAreSavedAndReadBack) {
     road.Press(1, Cancel());
     ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
 
-    // The difficulty is stored by its place in the configuration's list (start-up applies the
-    // configuration's own); the rest comes back on a fresh start on the same settings file.
+    // The difficulty is stored by its place in the configuration's list; all of it comes back on
+    // a fresh start on the same settings file.
     EXPECT_EQ(platform::Settings::GetInt(PlimArvex::difficultyLevelKey, -1), 3) << "Hard";
     const std::filesystem::path saved = game.settingsFile();
     GameHarness again(SourceDir() / "assets");
@@ -273,6 +273,7 @@ TEST_F(SampleGameRoad, OptionsChangedByPadAreSavedAndReadBack) {
     again.Boot("config/global.json");
     EXPECT_FALSE(PlimArvex::config->music);
     EXPECT_NEAR(PlimArvex::config->musicVolume, 0.8f, 1e-4);
+    EXPECT_EQ(PlimArvex::config->aiOptions.selectedDifficultyLevel, AIDifficultyLevel::Hard);
 }
 
 // Down the options from the music toggle visits every row in turn; the difficulty reads as words,

@@ -193,22 +193,30 @@ void CanvasDrawer::DrawScreenText(ImDrawList& draw, const ScreenText& text) {
     const float share = text.alignment == TextAlignment::Left ? 0.0f : text.alignment == TextAlignment::Center ? 0.5f : 1.0f;
 
     // Walk the runs line by line, so a colour may change inside a line and carry over a break.
-    std::size_t line = 0;
-    float x = left + (block - Width(font, size, lines[0])) * share;
-    for (const Run& run : runs) {
-        std::string_view rest = run.text;
-        while (!rest.empty()) {
-            const std::size_t lineBreak = rest.find('\n');
-            const std::string_view piece = rest.substr(0, lineBreak);
-            const float y = top + size * static_cast<float>(line);
-            draw.AddText(&font, size, ImVec2(x, y), ToImColor(run.color), piece.data(), piece.data() + piece.size());
-            x += Width(font, size, piece);
-            if (lineBreak == std::string_view::npos) break;
-            rest.remove_prefix(lineBreak + 1);
-            line = std::min(line + 1, lines.size() - 1);
-            x = left + (block - Width(font, size, lines[line])) * share;
+    const auto drawRuns = [&](ImVec2 shift, const Color* only) {
+        std::size_t line = 0;
+        float x = left + (block - Width(font, size, lines[0])) * share;
+        for (const Run& run : runs) {
+            std::string_view rest = run.text;
+            while (!rest.empty()) {
+                const std::size_t lineBreak = rest.find('\n');
+                const std::string_view piece = rest.substr(0, lineBreak);
+                const float y = top + size * static_cast<float>(line);
+                draw.AddText(&font, size, ImVec2(x + shift.x, y + shift.y), ToImColor(only ? *only : run.color), piece.data(),
+                             piece.data() + piece.size());
+                x += Width(font, size, piece);
+                if (lineBreak == std::string_view::npos) break;
+                rest.remove_prefix(lineBreak + 1);
+                line = std::min(line + 1, lines.size() - 1);
+                x = left + (block - Width(font, size, lines[line])) * share;
+            }
         }
+    };
+    if (text.outline.a > 0) {
+        const float px = toPointsX_, py = toPointsY_;
+        for (const ImVec2 shift : {ImVec2(-px, 0), ImVec2(px, 0), ImVec2(0, -py), ImVec2(0, py)}) drawRuns(shift, &text.outline);
     }
+    drawRuns(ImVec2(0, 0), nullptr);
 }
 
 }  // namespace arvex::platform::desktop

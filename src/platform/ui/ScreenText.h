@@ -15,6 +15,7 @@ class ScreenText : public Component {
 public:
     std::string text;
     Color color{1, 1, 1, 1};
+    Color outline{0, 0, 0, 0};  // drawn a pixel around every glyph first, so text reads on any backdrop
     bool richText = false;  // markup tags are read; unknown ones are stripped when drawn
     glm::vec2 pixelOffset{0, 0};
     TextAnchor anchor = TextAnchor::UpperLeft;

@@ -114,6 +114,7 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     auto* rightText = Scene::CreateObject("Debugger2")->AddComponent<ScreenText>();
     rightText->text = "Stunned";
     rightText->color = {0, 1, 0, 1};
+    rightText->outline = {1, 0, 0, 1};
     rightText->pixelOffset = {1270, 570};
     rightText->anchor = TextAnchor::UpperRight;
     rightText->alignment = TextAlignment::Right;
@@ -141,6 +142,9 @@ TEST_F(DesktopBackendUiTest, TextsAreDrawnInsideTheirRectangleAndScreenTextsAtTh
     const unsigned char green[3] = {0, 255, 0};
     EXPECT_GT(CountNear(image, green, 1180, 150, 1270, 172), 20) << "right-anchored, left of its offset";
     EXPECT_EQ(CountNear(image, green, 1271, 0, 1280, 720) + CountNear(image, green, 0, 0, 1100, 720), 0);
+    const unsigned char red[3] = {255, 0, 0};
+    EXPECT_GT(CountNear(image, red, 1178, 148, 1272, 174), 20) << "its outline, round the glyphs";
+    EXPECT_EQ(CountNear(image, red, 0, 0, 1100, 720), 0);
 }
 
 }  // namespace
