@@ -2,6 +2,7 @@
 // invincibility, the block area, cancel windows, its hits against the opponent and its end. The move
 // is this fighter's own copy, so every run-time flag written here lives for one execution.
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "content/FrameWindows.h"
 #include "fighter/FighterConfig.h"
@@ -294,8 +295,9 @@ void PlimControlsScript::StartCameraClip(CameraMovement& movement) {
         const auto state = clips->AddClip(clip, "cam");
         state->speed = movement.camAnimationSpeed;
         clips->Play(state);
-        // A clip played at speed 0 never ends: the move's own end releases the camera.
-        if (movement.camAnimationSpeed != 0) movement.duration = clip->length() / movement.camAnimationSpeed;
+        // A clip played at speed 0 never ends: its duration is endless, and the move's own end releases the camera.
+        movement.duration = movement.camAnimationSpeed != 0 ? clip->length() / movement.camAnimationSpeed
+                                                            : std::numeric_limits<float>::infinity();
     }
     if (platform::SceneObject* camera = platform::Scene::mainCamera()) camera->transform().SetParent(&parent->transform());
 }
@@ -311,7 +313,7 @@ void PlimControlsScript::StepInvincibility(const MoveInstance& move) {
         if (window.completelyInvincible)
             myHitBoxesScript->HideHitBoxes(active);
         else
-            myHitBoxesScript->HideHitBoxes(myHitBoxesScript->GetHitBoxes(window.bodyParts), active);
+            myHitBoxesScript->HideHitBoxes(myHitBoxesScript->FirstHitBoxesOf(window.bodyParts), active);
         bodyCollidersIgnored = active && window.ignoreBodyColliders;
     }
 }
