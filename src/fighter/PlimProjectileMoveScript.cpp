@@ -41,6 +41,7 @@ Hit HitOf(const Projectile& data) {
     hit.hitStunType = HitStunType::Frames;
     hit.hitStunOnHit = static_cast<float>(data.hitStunOnHit);
     hit.hitStunOnBlock = static_cast<float>(data.hitStunOnBlock);
+    hit.resetPreviousHitStun = data.resetPreviousHitStun;
     // A projectile's push replaces whatever push the defender is already under.
     hit.resetPreviousHorizontalPush = true;
     return hit;  // no pull: the default pull names no body part
