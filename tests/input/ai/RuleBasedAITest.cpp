@@ -107,6 +107,13 @@ TEST(RuleBasedAI, ASetThatCannotBeBuiltLeavesTheSeatToTheRandomCpu) {
     noOptions.advancedOptions.reset();
     AIInfo badRule = BuildableSet("Bad rule");
     badRule.rulesGenerator->autoMove = true;  // rests at the band Any: a label no variable has
+    AIInfo unclassified = BuildableSet("Unclassified");
+    AIRule rush;
+    rush.ruleName = "Rush";
+    rush.events.emplace_back().conditions.emplace_back().conditionType = AIConditionType::Distance;
+    rush.reactions.emplace_back();  // idle
+    rush.reactions.emplace_back().reactionType = AIReactionType::PlayMove;
+    unclassified.aiRules = {AIRule{}, rush};
     struct Case {
         const AIInfo* set;
         std::string logged;
@@ -115,6 +122,8 @@ TEST(RuleBasedAI, ASetThatCannotBeBuiltLeavesTheSeatToTheRandomCpu) {
         {&noOptions, "AI instruction set 'No options' cannot be used: no advancedOptions"},
         {&badRule, "AI instruction set 'Bad rule' cannot be used: rule \"Generated Rule: 1\": \"Any\" is not a label of "
                    "022_Distance_Self in \"IF 022_Distance_Self IS Any THEN 002_Idle IS Desirable\""},
+        {&unclassified, "AI instruction set 'Unclassified' cannot be used: rule 'Rush' has no "
+                        "aiRules[1].reactions[1].moveClassification"},
     };
     for (const Case& c : cases) {
         GameHarness game(SourceDir() / "assets");
