@@ -35,13 +35,6 @@ bool DueOnce(Event& event, int frame) {
     return true;
 }
 
-// The tech move of the first techable throw among the hits.
-const DataRef<PlimMoveInfo>* TechMoveOf(const PlimMoveInfo& move) {
-    for (const Hit& hit : move.hits)
-        if (hit.hitConfirmType == HitConfirmType::Throw && hit.techable) return &hit.techMove;
-    return nullptr;
-}
-
 }  // namespace
 
 void PlimControlsScript::ReadMove(MoveInstance* move) {
@@ -377,7 +370,7 @@ bool PlimControlsScript::StepHits(MoveInstance& move) {
         if (contact != glm::vec3{}) {
             const bool isThrow = hit.hitConfirmType == HitConfirmType::Throw;
             if (isThrow && hit.techable && op->currentMove && op->currentMove->IsThrow(true)) {
-                const DataRef<PlimMoveInfo>* opponentTech = TechMoveOf(*op->currentMove);
+                const DataRef<PlimMoveInfo>* opponentTech = op->currentMove->GetTechMove();
                 CastMove(hit.techMove, true);
                 if (opponentTech) op->CastMove(*opponentTech, true);
                 return false;

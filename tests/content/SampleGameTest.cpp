@@ -237,7 +237,7 @@ TEST_F(SampleGameTest, EachCharacterHasEveryKindOfMove) {
         std::function<bool(const PlimMoveInfo&, const PlimCharacterInfo&)> is;
     } kinds[] = {
         {"throw with a tech", [](const PlimMoveInfo& m, const PlimCharacterInfo&) {
-             return m.IsThrow(true) && m.GetTechMove() && m.hits[0].throwMove;
+             return m.IsThrow(true) && m.GetTechMove() && *m.GetTechMove() && m.hits[0].throwMove;
          }},
         {"projectile", [](const PlimMoveInfo& m, const PlimCharacterInfo&) {
              return !m.projectiles.empty() && !m.projectiles[0].projectilePrefab.empty() &&
