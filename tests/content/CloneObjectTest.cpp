@@ -4,10 +4,12 @@
 
 #include "content/CloneObject.h"
 #include "content/MoveRecords.h"
-#include "content/RecordDiff.h"
+#include "support/RecordDiff.h"
 
 namespace arvex {
 namespace {
+
+using test::RecordDifferences;
 
 struct PlayedHit {
     PlimMoveInfo slam;
