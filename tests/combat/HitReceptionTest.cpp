@@ -50,6 +50,11 @@ TEST_F(HitReception, ACleanJabDealsItsDamageStunsAndRaisesOnHitThenTheStunRunsOu
     EXPECT_LE(p2->stunTime, 20 * kStep);
     EXPECT_EQ(CountEvents("\"event\":\"OnHit\""), 1);
     EXPECT_EQ(CountEvents("First Hit!"), 1);
+    // The attack on show is the one just tested, where the hand was measured in this step.
+    const auto& shown = p1->HitBoxes()->activeHurtBoxes;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].position.get(), glm::vec3{});
+    EXPECT_EQ(shown[0].position.get(), p1->HitBoxes()->GetPosition(BodyPart::rightHand));
 
     ASSERT_TRUE(RunUntil([&] { return p2->currentSubState != FighterSubState::Stunned; }, 60));
     EXPECT_EQ(p2->comboHits(), 0);
