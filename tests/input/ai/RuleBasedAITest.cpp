@@ -92,6 +92,29 @@ TEST(RuleBasedAI, ASeededMatchRepeatsExactlyWithTheWorkerThread) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A move no button casts (a throw's hit, a counter's strike, a tech) only follows from another
+// one: the CPU never weighs it as an attack, since choosing it would press nothing.
+TEST(RuleBasedAI, AttacksWeighedAreOnlyMovesAButtonCasts) {
+    GameHarness game(SourceDir() / "assets");
+    game.Boot(SampleCpuBattle());
+    platform::Random::Seed(5);
+    ASSERT_TRUE(game.RunUntilBattle());
+    std::set<std::string> unpressable;
+    for (const auto& character : PlimArvex::config->characters)
+        for (const MoveSetData& set : character->moves)
+            for (const auto& move : set.attackMoves)
+                if (move && move->buttonExecution.empty()) unpressable.insert(move->moveName);
+    ASSERT_TRUE(unpressable.contains("throwHit"));
+    std::set<std::string> weighed;
+    for (int frame = 0; frame < 3000; ++frame) {
+        game.RunFrames(1);
+        for (int player : {1, 2})
+            for (const auto& candidate : Cpu(player)->candidates) weighed.insert(candidate.name);
+    }
+    EXPECT_TRUE(weighed.contains("throwAttempt")) << ::testing::PrintToString(weighed);
+    for (const std::string& name : unpressable) EXPECT_FALSE(weighed.contains(name)) << name;
+}
+
 AIInfo BuildableSet(const char* name) {
     AIInfo info;
     info.instructionsName = name;
