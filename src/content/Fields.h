@@ -5,6 +5,7 @@
 
 namespace arvex {
 
+using platform::Measured;
 using platform::RunTime;
 
 }  // namespace arvex

@@ -54,7 +54,7 @@ struct HitBox : AreaShape {
     platform::Ref<platform::Transform> position;
 
     RunTime<int> state;  // 1 while it is the collider struck by the current hit
-    RunTime<Rect> rendererBounds;
+    Measured<Rect> rendererBounds;
     RunTime<bool> hide;  // ignored by every strike and throw test
 
     HitBox Clone() const { return *this; }
@@ -79,8 +79,8 @@ struct HurtBox : AreaShape {
     BodyPart bodyPart = BodyPart::none;
 
     // Written by the attacker each time the hit is tested.
-    RunTime<glm::vec3> position;
-    RunTime<Rect> rendererBounds;
+    Measured<glm::vec3> position;
+    Measured<Rect> rendererBounds;
 
     HurtBox Clone() const { return *this; }
 

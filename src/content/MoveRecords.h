@@ -270,7 +270,7 @@ struct InvincibleBodyParts {
     }
 };
 
-// An armor window over frames [activeFramesBegin, activeFramesEnds).
+// An armor window over frames [activeFramesBegin, activeFramesEnds]: a hit on the end frame is still absorbed.
 struct ArmorOptions {
     int activeFramesBegin = 0;
     int activeFramesEnds = 0;
@@ -451,10 +451,11 @@ struct PlimMoveInfo {
     RunTime<StandUpOptions> standUpOptions;
     RunTime<FramePhase> currentFrameData;
 
-    // The move a teched throw turns into: the techMove of the first techable throw hit.
-    const PlimMoveInfo* GetTechMove() const {
+    // The move a teched throw turns into: the techMove of the first techable throw hit; null
+    // when no hit is one.
+    const DataRef<PlimMoveInfo>* GetTechMove() const {
         for (const auto& hit : hits)
-            if (hit.hitConfirmType == HitConfirmType::Throw && hit.techable) return hit.techMove.get();
+            if (hit.hitConfirmType == HitConfirmType::Throw && hit.techable) return &hit.techMove;
         return nullptr;
     }
 

@@ -122,10 +122,12 @@ void PlimControlsScript::GetHit(Hit& hit, int remainingFrames, const glm::vec3& 
 
     if (!armored && !(currentMove && currentMove->hitAnimationOverride)) {
         currentSubState = FighterSubState::Stunned;
-        stunTime = StunSeconds(hit.hitStunType, remainingFrames, hit.frameAdvantageOnHit, hit.hitStunOnHit, 1,
-                               static_cast<float>(EffectiveFps(config())));
+        const float fps = static_cast<float>(EffectiveFps(config()));
+        stunTime = StunSeconds(hit.hitStunType, remainingFrames, hit.frameAdvantageOnHit, hit.hitStunOnHit, 1, fps);
+        // A long combo wears the stun down to `minHitStun` frames, never further.
         if (!hit.resetPreviousHitStun)
-            stunTime -= static_cast<float>(comboHits_) * HitStunDeterioration(combo.hitStunDeterioration);
+            stunTime = std::max(stunTime - static_cast<float>(comboHits_) * HitStunDeterioration(combo.hitStunDeterioration),
+                                combo.minHitStun / fps);
         stunTime *= stunFactor;
 
         float lift = hit.pushForce.y;

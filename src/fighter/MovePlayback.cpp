@@ -2,6 +2,7 @@
 // invincibility, the block area, cancel windows, its hits against the opponent and its end. The move
 // is this fighter's own copy, so every run-time flag written here lives for one execution.
 #include <glm/gtc/quaternion.hpp>
+#include <limits>
 
 #include "content/FrameWindows.h"
 #include "fighter/FighterConfig.h"
@@ -32,13 +33,6 @@ bool DueOnce(Event& event, int frame) {
     if (event.casted || frame < event.castingFrame) return false;
     event.casted = true;
     return true;
-}
-
-// The tech move of the first techable throw among the hits.
-const DataRef<PlimMoveInfo>* TechMoveOf(const PlimMoveInfo& move) {
-    for (const Hit& hit : move.hits)
-        if (hit.hitConfirmType == HitConfirmType::Throw && hit.techable) return &hit.techMove;
-    return nullptr;
 }
 
 }  // namespace
@@ -294,8 +288,9 @@ void PlimControlsScript::StartCameraClip(CameraMovement& movement) {
         const auto state = clips->AddClip(clip, "cam");
         state->speed = movement.camAnimationSpeed;
         clips->Play(state);
-        // A clip played at speed 0 never ends: the move's own end releases the camera.
-        if (movement.camAnimationSpeed != 0) movement.duration = clip->length() / movement.camAnimationSpeed;
+        // A clip played at speed 0 never ends: its duration is endless, and the move's own end releases the camera.
+        movement.duration = movement.camAnimationSpeed != 0 ? clip->length() / movement.camAnimationSpeed
+                                                            : std::numeric_limits<float>::infinity();
     }
     if (platform::SceneObject* camera = platform::Scene::mainCamera()) camera->transform().SetParent(&parent->transform());
 }
@@ -311,7 +306,7 @@ void PlimControlsScript::StepInvincibility(const MoveInstance& move) {
         if (window.completelyInvincible)
             myHitBoxesScript->HideHitBoxes(active);
         else
-            myHitBoxesScript->HideHitBoxes(myHitBoxesScript->GetHitBoxes(window.bodyParts), active);
+            myHitBoxesScript->HideHitBoxes(myHitBoxesScript->FirstHitBoxesOf(window.bodyParts), active);
         bodyCollidersIgnored = active && window.ignoreBodyColliders;
     }
 }
@@ -375,7 +370,7 @@ bool PlimControlsScript::StepHits(MoveInstance& move) {
         if (contact != glm::vec3{}) {
             const bool isThrow = hit.hitConfirmType == HitConfirmType::Throw;
             if (isThrow && hit.techable && op->currentMove && op->currentMove->IsThrow(true)) {
-                const DataRef<PlimMoveInfo>* opponentTech = TechMoveOf(*op->currentMove);
+                const DataRef<PlimMoveInfo>* opponentTech = op->currentMove->GetTechMove();
                 CastMove(hit.techMove, true);
                 if (opponentTech) op->CastMove(*opponentTech, true);
                 return false;

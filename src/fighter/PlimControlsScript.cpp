@@ -277,8 +277,8 @@ void PlimControlsScript::StepRestingClips() {
     restingTimer += StepSeconds();
     if (restingTimer < idle.restingClipInterval) return;
     restingTimer = 0;
-    // Drawn from 2 to 6 and rounded, so the two end clips come up half as often as the others.
-    const long number = std::lround(platform::Random::Range(2.0f, 6.0f));
+    // A whole number from 2 to 6, each as likely, so every extra idle clip comes up as often.
+    const int number = platform::Random::Range(2, 7);
     const std::string clip = "idle_" + std::to_string(number);
     if (myMoveSetScript->AnimationExists(clip)) myMoveSetScript->PlayBasicMove(idle, clip, false);
 }

@@ -188,6 +188,15 @@ std::vector<HitBox*> PlimHitBoxesScript::GetHitBoxes(const std::vector<BodyPart>
     return found;
 }
 
+std::vector<HitBox*> PlimHitBoxesScript::FirstHitBoxesOf(const std::vector<BodyPart>& bodyParts) {
+    std::vector<HitBox*> found;
+    for (BodyPart part : bodyParts) {
+        const auto first = std::find_if(hitBoxes.begin(), hitBoxes.end(), [part](const HitBox& box) { return box.bodyPart == part; });
+        if (first != hitBoxes.end()) found.push_back(&*first);
+    }
+    return found;
+}
+
 // The prefixed names are how rigs from common exporters name their bones; the model's own name
 // prefixes bones of a model exported from a file named after it.
 platform::Transform* PlimHitBoxesScript::FindTransform(const std::string& name) const {

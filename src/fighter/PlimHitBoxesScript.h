@@ -60,6 +60,9 @@ public:
     glm::vec3 GetPosition(BodyPart bodyPart) const;  // zero when no collider has the part
     void SetTransform(BodyPart bodyPart, platform::Transform* transform);
     std::vector<HitBox*> GetHitBoxes(const std::vector<BodyPart>& bodyParts);
+    // The first collider of each listed part, in the list's order; parts without one are left out.
+    // An invincibility window hides these, so a part's further colliders (a throw box) stay.
+    std::vector<HitBox*> FirstHitBoxesOf(const std::vector<BodyPart>& bodyParts);
     // A bone of the model by name, as exporters may prefix it.
     platform::Transform* FindTransform(const std::string& name) const;
 

@@ -183,7 +183,7 @@ void PlimMoveSetScript::RebuildAnimationControl() {
         character.animationFlow = AnimationFlow::ArvexEngine;
 
     if (character.animationType == AnimationType::StateMachine) {
-        model.AddComponent<platform::Animator>();
+        model.AddComponent<platform::Animator>()->SetAvatar(platform::AnimationAssets::Loaded(character.avatar));
         auto* player = model.AddComponent<PlimStateMachineControl>();
         stateMachineControl = player;
         player->defaultTransitionDuration = character.blendingTime;

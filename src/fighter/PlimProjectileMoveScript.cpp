@@ -41,24 +41,10 @@ Hit HitOf(const Projectile& data) {
     hit.hitStunType = HitStunType::Frames;
     hit.hitStunOnHit = static_cast<float>(data.hitStunOnHit);
     hit.hitStunOnBlock = static_cast<float>(data.hitStunOnBlock);
+    hit.resetPreviousHitStun = data.resetPreviousHitStun;
     // A projectile's push replaces whatever push the defender is already under.
     hit.resetPreviousHorizontalPush = true;
     return hit;  // no pull: the default pull names no body part
-}
-
-// The collision tests take lists; a record copy starts its run-time values afresh, so the one-box
-// lists carry this step's position and bounds over by hand.
-std::vector<HurtBox> ListOf(const HurtBox& area) {
-    std::vector<HurtBox> list{area};
-    list.front().position = area.position.get();
-    list.front().rendererBounds = area.rendererBounds.get();
-    return list;
-}
-
-std::vector<HitBox> ListOf(const HitBox& body) {
-    std::vector<HitBox> list{body};
-    list.front().rendererBounds = body.rendererBounds.get();
-    return list;
 }
 
 bool SeatReady(const PlimArvexController* seat) { return seat != nullptr && seat->isReady(); }
@@ -154,8 +140,8 @@ const PlimProjectileMoveScript* PlimProjectileMoveScript::FindClash() const {
     for (const auto& entry : opControlsScript->projectiles) {
         const PlimProjectileMoveScript* other = entry.get();
         if (other == nullptr || !other->hitBox || other->hurtBox == nullptr) continue;
-        std::vector<HitBox> body = ListOf(*other->hitBox);
-        std::vector<HurtBox> attack = ListOf(*hurtBox);
+        std::vector<HitBox> body{*other->hitBox};
+        std::vector<HurtBox> attack{*hurtBox};
         if (PlimHitBoxesScript::TestCollision(body, attack, HitConfirmType::Hit, mirror) != kNoContact) return other;
     }
     return nullptr;
@@ -171,7 +157,7 @@ void PlimProjectileMoveScript::Clash() {
 }
 
 void PlimProjectileMoveScript::StrikeOpponent() {
-    std::vector<HurtBox> attack = ListOf(*hurtBox);
+    std::vector<HurtBox> attack{*hurtBox};
     if (opHitBoxesScript->TestCollision(attack, HitConfirmType::Hit) == kNoContact) return;
     PlimControlsScript& opponent = *opControlsScript;
     if (!opponent.ValidateHit(hit_)) return;

@@ -7,7 +7,7 @@ namespace arvex {
 void PlimAbstractInputController::Initialize(std::span<InputReferences> references, int historySize) {
     inputHistory.assign(static_cast<std::size_t>(std::max(historySize, 2)), InputMap{});
     inputReferences_ = references;
-    pendingInputs.clear();
+    // Readings taken before a new start are still the latest: the next commit carries them.
     buttons_.clear();
     horizontalAxis = nullptr;
     verticalAxis = nullptr;

@@ -81,7 +81,11 @@ void Preload(const R* object) {
     if (object) PreloadWalk().Record(*object);
 }
 
-int SeatNumber(const platform::Ref<PlimArvexController>& seat) { return seat ? seat->player() : -1; }
+// 1 or 2 for a controller that holds that seat; -1 for none, or one that holds no seat yet.
+int SeatNumber(const platform::Ref<PlimArvexController>& seat) {
+    const int player = seat ? seat->player() : -1;
+    return player == 1 || player == 2 ? player : -1;
+}
 
 // What every lost connection does once the game is not quitting.
 void ConnectionLost() {

@@ -18,7 +18,7 @@
 // std::vector and std::optional of visitable types, Ref (an object of the same template
 // instance), and references to other assets by path: every type ReferenceTraits is specialised
 // for (AssetHandle here; other folders add their own).
-// Run-time values are wrapped in RunTime, whose copies start at the default again; only visitors
+// Run-time values are wrapped in RunTime, whose copies restart or keep them (OnCopy); only visitors
 // that ask for them (the copy by serialising) see them, through VisitRuntime.
 #include <cstddef>
 #include <functional>
@@ -44,17 +44,24 @@ namespace arvex::platform {
 
 class FieldVisitor;
 
-// A value the game writes while it plays, never authored. Copying a record copies the authored
-// fields and restarts these, so every execution of a copied move or character starts fresh.
-// Moving keeps them: a record that moves (a list growing) is still the same record.
-template <class T>
+// How a copied record treats a run-time value: a state of one execution (a flag fired, a frame
+// reached) restarts, so every execution of a copied move or character starts fresh; a measurement
+// the game takes before each use (a position, rendered bounds) is kept, so a working copy made
+// within the step (a list of this step's boxes) still holds it.
+enum class OnCopy { Restart, Keep };
+
+// A value the game writes while it plays, never authored. Moving keeps it: a record that moves (a
+// list growing) is still the same record. Only a record's own copy copies one (`explicit`): a
+// value taken out of a record by copy (`auto frame = move.currentFrame`) does not compile, so it
+// can never come out silently restarted; take the value itself (`int frame = move.currentFrame`).
+template <class T, OnCopy kOnCopy = OnCopy::Restart>
 class RunTime {
 public:
     RunTime() = default;
-    RunTime(const RunTime&) : value_{} {}
+    explicit RunTime(const RunTime& other) : value_(kOnCopy == OnCopy::Keep ? other.value_ : T{}) {}
     RunTime(RunTime&&) = default;
-    RunTime& operator=(const RunTime&) {
-        value_ = T{};
+    RunTime& operator=(const RunTime& other) {
+        value_ = kOnCopy == OnCopy::Keep ? other.value_ : T{};
         return *this;
     }
     RunTime& operator=(RunTime&&) = default;
@@ -73,6 +80,10 @@ public:
 private:
     T value_{};
 };
+
+// A measurement taken before each use; copies carry it (see OnCopy).
+template <class T>
+using Measured = RunTime<T, OnCopy::Keep>;
 
 // A field naming another asset by path. Specialise with
 //     static std::string Name(const T& field);           "" when nothing is named
@@ -106,8 +117,8 @@ template <class T>
 struct IsOptional<std::optional<T>> : std::true_type {};
 template <class T>
 struct IsRunTime : std::false_type {};
-template <class T>
-struct IsRunTime<RunTime<T>> : std::true_type {};
+template <class T, OnCopy kOnCopy>
+struct IsRunTime<RunTime<T, kOnCopy>> : std::true_type {};
 template <class T>
 struct IsObjectRef : std::false_type {};
 template <class T>

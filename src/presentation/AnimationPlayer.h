@@ -68,4 +68,12 @@ void FillClipRecord(RecordType& record, std::shared_ptr<platform::AnimationClip>
     record.wrapMode = wrapMode;
 }
 
+// A record's own speed, and that speed as a factor of the registered one. A record registered
+// frozen has no speed to be a factor of: on both players its factor is then the speed itself.
+template <class RecordType>
+void SetRecordSpeed(RecordType& record, float speed) {
+    record.speed = speed;
+    record.normalizedSpeed = record.originalSpeed != 0.0f ? speed / record.originalSpeed : speed;
+}
+
 }  // namespace arvex

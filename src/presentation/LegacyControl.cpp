@@ -113,8 +113,7 @@ void LegacyControl::SetSpeed(float speed) {
 void LegacyControl::SetSpeed(const Key& key, float speed) {
     const auto record = GetAnimationData(key);
     if (!record) return;
-    record->speed = speed;
-    record->normalizedSpeed = record->originalSpeed != 0.0f ? speed / record->originalSpeed : 0.0f;
+    SetRecordSpeed(*record, speed);
     if (record == currentAnimationData) SetSpeed(speed);
 }
 

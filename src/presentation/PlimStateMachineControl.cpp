@@ -184,9 +184,7 @@ void PlimStateMachineControl::SetSpeed(float speed) { SetAnimatorSpeed(std::abs(
 void PlimStateMachineControl::SetSpeed(const Key& key, float speed) {
     auto record = GetAnimationData(key);
     if (!record) return;
-    record->speed = speed;
-    // A record registered frozen has no speed to be a factor of: the factor is the speed itself.
-    record->normalizedSpeed = record->originalSpeed != 0.0f ? speed / record->originalSpeed : speed;
+    SetRecordSpeed(*record, speed);
     if (record == currentAnimationData) SetSpeed(speed);
 }
 

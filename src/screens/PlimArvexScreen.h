@@ -12,6 +12,8 @@ class PlimArvexScreen : public platform::Component, public platform::OperationTa
 public:
     bool canvasPreview = true;  // authoring state, never read
 
+    PlimArvexScreen() { RegisterOperation("SelectOption", &PlimArvexScreen::SelectOption); }
+
     virtual void OnShow() {}
     virtual void SelectOption(int /*option*/, int /*player*/) {}
     virtual void DoFixedUpdate() {}

@@ -12,11 +12,14 @@ bool InStoryMode() { return PlimArvex::gameMode == GameMode::StoryMode; }
 }  // namespace
 
 PlimCharacterSelectionScreen::PlimCharacterSelectionScreen() {
-    // A slot's button passes its index; a back button deselects.
-    RegisterOperation("TrySelectCharacter", static_cast<void (PlimCharacterSelectionScreen::*)(int)>(
-                                                &PlimCharacterSelectionScreen::TrySelectCharacter));
-    RegisterOperation("TryDeselectCharacter", static_cast<void (PlimCharacterSelectionScreen::*)()>(
-                                                  &PlimCharacterSelectionScreen::TryDeselectCharacter));
+    // A slot's button passes its index (and a player); a confirm button takes the hovered slot; a
+    // back button deselects (one player's).
+    using Self = PlimCharacterSelectionScreen;
+    RegisterOperation("TrySelectCharacter", static_cast<void (Self::*)()>(&Self::TrySelectCharacter));
+    RegisterOperation("TrySelectCharacter", static_cast<void (Self::*)(int)>(&Self::TrySelectCharacter));
+    RegisterOperation("TrySelectCharacter", static_cast<void (Self::*)(int, int)>(&Self::TrySelectCharacter));
+    RegisterOperation("TryDeselectCharacter", static_cast<void (Self::*)()>(&Self::TryDeselectCharacter));
+    RegisterOperation("TryDeselectCharacter", static_cast<void (Self::*)(int)>(&Self::TryDeselectCharacter));
 }
 
 const std::vector<const PlimCharacterInfo*>& PlimCharacterSelectionScreen::Selectables() {

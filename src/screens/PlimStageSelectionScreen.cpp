@@ -7,11 +7,10 @@ namespace arvex {
 
 PlimStageSelectionScreen::PlimStageSelectionScreen() {
     // A stage's button passes its index; a confirm or back button uses the cursor.
-    RegisterOperation("TrySelectStage",
-                      static_cast<void (PlimStageSelectionScreen::*)(int)>(&PlimStageSelectionScreen::TrySelectStage));
-    RegisterOperation("TrySelectHoveredStage",
-                      static_cast<void (PlimStageSelectionScreen::*)()>(&PlimStageSelectionScreen::TrySelectStage));
-    RegisterOperation("TryDeselectStage", &PlimStageSelectionScreen::TryDeselectStage);
+    using Self = PlimStageSelectionScreen;
+    RegisterOperation("TrySelectStage", static_cast<void (Self::*)(int)>(&Self::TrySelectStage));
+    RegisterOperation("TrySelectStage", static_cast<void (Self::*)()>(&Self::TrySelectStage));
+    RegisterOperation("TryDeselectStage", &Self::TryDeselectStage);
 }
 
 int PlimStageSelectionScreen::StageCount() { return static_cast<int>(PlimArvex::config->stages.size()); }

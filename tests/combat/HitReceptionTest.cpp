@@ -50,6 +50,11 @@ TEST_F(HitReception, ACleanJabDealsItsDamageStunsAndRaisesOnHitThenTheStunRunsOu
     EXPECT_LE(p2->stunTime, 20 * kStep);
     EXPECT_EQ(CountEvents("\"event\":\"OnHit\""), 1);
     EXPECT_EQ(CountEvents("First Hit!"), 1);
+    // The attack on show is the one just tested, where the hand was measured in this step.
+    const auto& shown = p1->HitBoxes()->activeHurtBoxes;
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NE(shown[0].position.get(), glm::vec3{});
+    EXPECT_EQ(shown[0].position.get(), p1->HitBoxes()->GetPosition(BodyPart::rightHand));
 
     ASSERT_TRUE(RunUntil([&] { return p2->currentSubState != FighterSubState::Stunned; }, 60));
     EXPECT_EQ(p2->comboHits(), 0);
@@ -137,9 +142,29 @@ INSTANTIATE_TEST_SUITE_P(
                     StunCase{"deteriorated", HitStunType::Frames, 20, 0, 0, Intensity::Medium, false, 20 * kStep - 0.02f},
                     StunCase{"deterioration reset", HitStunType::Frames, 20, 0, 0, Intensity::High, true, 20 * kStep}));
 
+// The combo loss stops at the minimum stun; a hit that resets the loss keeps its own stun.
+TEST_F(HitReception, TheComboLossNeverTakesTheStunBelowTheMinimum) {
+    struct Case {
+        float minHitStun;
+        bool resetPreviousHitStun;
+        float expected;
+    };
+    Combo().hitStunDeterioration = Intensity::High;  // 0.04 s a combo hit, more than the 2 frames
+    for (const Case& c : {Case{1, false, kStep}, Case{3, false, 3 * kStep}, Case{3, true, 2 * kStep}}) {
+        Combo().minHitStun = c.minHitStun;
+        Hit hit = PointsHit(1);
+        hit.hitStunType = HitStunType::Frames;
+        hit.hitStunOnHit = 2;
+        hit.resetPreviousHitStun = c.resetPreviousHitStun;
+        p2->GetHit(hit, 0, {});
+        EXPECT_NEAR(p2->stunTime, c.expected, 1e-5f) << "minimum " << c.minHitStun << ", reset " << c.resetPreviousHitStun;
+    }
+}
+
 // A stun worked out to nothing or less is still released at the next stun step, never left standing.
 TEST_F(HitReception, AStunAtOrBelowZeroIsReleasedAtOnce) {
     Combo().hitStunDeterioration = Intensity::High;
+    Combo().minHitStun = -10;
     Hit hit = PointsHit(1);
     hit.hitStunType = HitStunType::FrameAdvantage;
     hit.frameAdvantageOnHit = -20;

@@ -2,7 +2,8 @@
 // still pushes the opponent's (`ignoreBodyColliders`); both come back once the window closes.
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <numeric>
+#include <vector>
 
 #include "combat/PhysicsBout.h"
 
@@ -11,15 +12,20 @@ namespace {
 
 struct WindowCase {
     const char* move;
-    bool allHidden;   // else only the head and the upper torso (its body and its throw box)
+    bool allHidden;   // else the first collider of each listed part: the head and the upper torso's
+                      // body, not its throw box
     bool bodiesPush;  // while the window is open
 };
 
 class Invincibility : public PhysicsBout, public testing::WithParamInterface<WindowCase> {
 protected:
-    int Hidden() const {
+    // The indexes of the hidden colliders, in the model's order.
+    std::vector<int> Hidden() const {
         const auto& boxes = p2->HitBoxes()->hitBoxes;
-        return static_cast<int>(std::count_if(boxes.begin(), boxes.end(), [](const HitBox& box) { return box.hide.get(); }));
+        std::vector<int> hidden;
+        for (size_t i = 0; i < boxes.size(); ++i)
+            if (boxes[i].hide.get()) hidden.push_back(static_cast<int>(i));
+        return hidden;
     }
     // Both fighters closer than their bodies allow, for one step; how far player 2 was moved.
     float PushedInOneStep() {
@@ -33,10 +39,13 @@ protected:
 TEST_P(Invincibility, TheWindowHidesItsBoxesAndMayLetTheBodiesPass) {
     const WindowCase& c = GetParam();
     StartApart();
-    const int boxes = static_cast<int>(p2->HitBoxes()->hitBoxes.size());
+    std::vector<int> every(p2->HitBoxes()->hitBoxes.size());
+    std::iota(every.begin(), every.end(), 0);
     p2->CastMove(Move(c.move), true);
     game.RunFrames(3);
-    EXPECT_EQ(Hidden(), c.allHidden ? boxes : 3);
+    // The model lists the upper torso (0), the lower torso, the head (2), ... and last the upper
+    // torso's throw box.
+    EXPECT_EQ(Hidden(), c.allHidden ? every : std::vector<int>({0, 2}));
     const float pushed = PushedInOneStep();
     if (c.bodiesPush)
         EXPECT_GT(pushed, 0);
@@ -45,7 +54,7 @@ TEST_P(Invincibility, TheWindowHidesItsBoxesAndMayLetTheBodiesPass) {
 
     ASSERT_GT(RunUntil([&] { return p2->currentMove && p2->currentMove->currentFrame >= 12; }, 30), 0);
     game.RunFrames(1);
-    EXPECT_EQ(Hidden(), 0);
+    EXPECT_TRUE(Hidden().empty());
     EXPECT_GT(PushedInOneStep(), 0) << "the bodies push again once the window closed";
 }
 

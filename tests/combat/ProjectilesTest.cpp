@@ -3,6 +3,7 @@
 // followed bounds, and a projectile fired by a move from set-up to its hit.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -259,6 +260,25 @@ TEST_F(Projectiles, StrikeOutcomesGiveTheirGaugeAndFollowUpMove) {
         p1->KillCurrentMove();
         game.RunFrames(120);
     }
+}
+
+// A projectile's stun wears down with the combo as a move's hit does, unless it resets the loss.
+TEST_F(Projectiles, TheirStunResetsTheComboLossAsAuthored) {
+    Fight();
+    if (!config->comboOptions) config->comboOptions.emplace();
+    config->comboOptions->hitStunDeterioration = Intensity::High;  // 0.04 s a combo hit
+    config->comboOptions->minHitStun = 0;
+    std::map<bool, float> stun;
+    for (const bool reset : {true, false}) {
+        Projectile record = Record(0);
+        record.resetPreviousHitStun = reset;
+        Launch(p1, record, p2->HitBoxes()->GetPosition(BodyPart::upperTorso), -1);
+        game.RunFrames(1);
+        ASSERT_EQ(p2->comboHits(), 1) << "reset " << reset;
+        stun[reset] = p2->stunTime;
+        game.RunFrames(120);
+    }
+    EXPECT_NEAR(stun[true] - stun[false], 0.04f, 1e-4f);
 }
 
 // The guard comes from the block prompt and the held-back stick, not from the test.

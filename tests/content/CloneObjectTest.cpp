@@ -4,10 +4,12 @@
 
 #include "content/CloneObject.h"
 #include "content/MoveRecords.h"
-#include "content/RecordDiff.h"
+#include "support/RecordDiff.h"
 
 namespace arvex {
 namespace {
+
+using test::RecordDifferences;
 
 struct PlayedHit {
     PlimMoveInfo slam;
@@ -25,13 +27,13 @@ struct PlayedHit {
     }
 };
 
-TEST(CloneObject, DeepCopyOfAHitMakesNewBoxesSharesMovesAndRestartsDisabled) {
+TEST(CloneObject, DeepCopyOfAHitMakesNewBoxesSharesMovesRestartsDisabledAndKeepsPositions) {
     PlayedHit played;
     const Hit copy = CloneObject::DeepCopy(played.hit);
 
     ASSERT_EQ(copy.hurtBoxes.size(), 2u);
     EXPECT_EQ(copy.hurtBoxes[1].radius, 1.5f);
-    EXPECT_EQ(copy.hurtBoxes[1].position.get(), glm::vec3(0));
+    EXPECT_EQ(copy.hurtBoxes[1].position.get(), glm::vec3(1, 2, 3));
     EXPECT_EQ(copy.throwMove.get(), &played.slam);
     EXPECT_EQ(copy.techMove.get(), &played.escape);
     EXPECT_FALSE(copy.disabled);

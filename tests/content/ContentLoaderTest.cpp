@@ -8,7 +8,7 @@
 #include "content/CharacterRecords.h"
 #include "content/ContentLoader.h"
 #include "content/MoveRecords.h"
-#include "content/RecordDiff.h"
+#include "support/RecordDiff.h"
 #include "platform/Log.h"
 #include "support/Fixtures.h"
 
@@ -16,6 +16,8 @@ namespace arvex {
 namespace {
 
 using platform::LogLevel;
+using platform::ToJson;
+using test::JsonDifferences;
 
 class ContentLoaderTest : public ::testing::Test {
 protected:
@@ -71,7 +73,8 @@ TEST_F(ContentLoaderTest, LinkedMovesResolveToOneSharedRecord) {
     EXPECT_EQ(cross->frameLinks.at(0).linkableMoves.at(0).get(), jab);
     EXPECT_EQ(flurry->frameLinks.at(0).linkableMoves.at(0).get(), flurry);
     EXPECT_EQ(grab->hits.at(0).throwMove->moveName, "throw-hold");
-    EXPECT_EQ(grab->GetTechMove(), assets.Find<PlimMoveInfo>("moves/throw-tech.json"));
+    ASSERT_NE(grab->GetTechMove(), nullptr);
+    EXPECT_EQ(grab->GetTechMove()->get(), assets.Find<PlimMoveInfo>("moves/throw-tech.json"));
 
     const auto& kai = *loaded.config->characters[0];
     const auto& mira = *loaded.config->characters[1];

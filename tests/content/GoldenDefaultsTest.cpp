@@ -14,11 +14,14 @@
 #include "content/HitRecords.h"
 #include "content/MoveRecords.h"
 #include "content/OptionRecords.h"
-#include "content/RecordDiff.h"
+#include "support/RecordDiff.h"
 #include "support/Fixtures.h"
 
 namespace arvex {
 namespace {
+
+using platform::ToJson;
+using test::JsonDifferences;
 
 struct GoldenCase {
     const char* name;

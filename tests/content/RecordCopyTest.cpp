@@ -1,6 +1,7 @@
 // Copies of characters and moves are what the fighters play: authored values and shared
-// references come across, run-time values start fresh.
+// references come across, the states of an execution start fresh, measurements come across.
 #include <string>
+#include <type_traits>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,12 @@ PlimMoveInfo PlayedMove(const PlimMoveInfo* throwTarget) {
     return move;
 }
 
-TEST(RecordCopyTest, MoveCopyStartsEveryRunTimeValueFresh) {
+// A value comes out of a record as itself, never as a copy of its wrapper, which could come out
+// restarted: `auto frame = move.currentFrame` does not compile.
+static_assert(!std::is_convertible_v<const RunTime<int>&, RunTime<int>>);
+static_assert(std::is_convertible_v<const RunTime<int>&, int>);
+
+TEST(RecordCopyTest, MoveCopyStartsEveryExecutionStateFreshAndKeepsMeasurements) {
     const PlimMoveInfo slam;
     const PlimMoveInfo played = PlayedMove(&slam);
     const PlimMoveInfo copy = played;
@@ -64,7 +70,8 @@ TEST(RecordCopyTest, MoveCopyStartsEveryRunTimeValueFresh) {
 
     ASSERT_EQ(copy.hits.size(), 1u);
     EXPECT_FALSE(copy.hits[0].disabled);
-    EXPECT_EQ(copy.hits[0].hurtBoxes[1].position.get(), glm::vec3(0));
+    // Boxes measured in this step stay measured in a copy made for the same step's tests.
+    EXPECT_EQ(copy.hits[0].hurtBoxes[1].position.get(), glm::vec3(1, 2, 3));
     EXPECT_FALSE(copy.particleEffects[0].casted);
     EXPECT_FALSE(copy.appliedForces[0].casted);
     EXPECT_FALSE(copy.slowMoEffects[0].casted);

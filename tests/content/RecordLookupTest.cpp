@@ -56,7 +56,8 @@ TEST(RecordLookupTest, TechMoveAndThrowQueries) {
     // A strike before the throw is skipped; the first techable throw gives its tech move.
     PlimMoveInfo techable;
     techable.hits = {Hit{}, throwHit(false), throwHit(true)};
-    EXPECT_EQ(techable.GetTechMove(), &tech);
+    ASSERT_NE(techable.GetTechMove(), nullptr);
+    EXPECT_EQ(techable.GetTechMove()->get(), &tech);
     EXPECT_TRUE(techable.IsThrow(true));
 }
 

@@ -149,6 +149,19 @@ TEST_F(SampleGameTest, TemplatesLoadAndEveryNamedAssetExists) {
     ExpectQuietLog();
 }
 
+// A field the game works out itself would only mislead whoever edits it: the sample leaves each out.
+TEST_F(SampleGameTest, NoMoveAuthorsAFieldTheGameWorksOutItself) {
+    for (const std::string& file : SampleDataFiles()) {
+        if (file.rfind("moves/", 0) != 0) continue;
+        const Json move = FileJson(file);
+        for (const Json& projectile : move.value("projectiles", Json::array()))
+            EXPECT_FALSE(projectile.contains("hitBox")) << file << ": a projectile's body is its hurtBox";
+        for (const Json& camera : move.value("cameraMovements", Json::array()))
+            EXPECT_FALSE(camera.value("cinematicType", "") == "AnimationFile" && camera.contains("duration"))
+                << file << ": a camera clip lasts its clip";
+    }
+}
+
 TEST_F(SampleGameTest, EveryClipTheCharactersNameIsInTheModel) {
     const std::set<std::string> clips = ModelClipNames();
     ASSERT_FALSE(clips.empty());
@@ -238,7 +251,7 @@ TEST_F(SampleGameTest, EachCharacterHasEveryKindOfMove) {
         std::function<bool(const PlimMoveInfo&, const PlimCharacterInfo&)> is;
     } kinds[] = {
         {"throw with a tech", [](const PlimMoveInfo& m, const PlimCharacterInfo&) {
-             return m.IsThrow(true) && m.GetTechMove() && m.hits[0].throwMove;
+             return m.IsThrow(true) && m.GetTechMove() && *m.GetTechMove() && m.hits[0].throwMove;
          }},
         {"projectile", [](const PlimMoveInfo& m, const PlimCharacterInfo&) {
              return !m.projectiles.empty() && !m.projectiles[0].projectilePrefab.empty() &&

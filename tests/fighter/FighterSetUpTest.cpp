@@ -136,8 +136,9 @@ TEST_F(FighterSetUp, FightersTooCloseArePushedApart) {
     EXPECT_NEAR(p2->transform()->position().x, 1.25f, 1e-5f);
 }
 
-// Resting draws from 2 to 6 and rounds, so every extra idle clip plays, the two ends half as often.
-TEST_F(FighterSetUp, RestingClipsDrawEveryExtraIdleClipUpToTheSixth) {
+// Resting draws a whole number from 2 to 6, each as likely: every extra idle clip plays, the two
+// ends as often as the others.
+TEST_F(FighterSetUp, RestingClipsDrawEveryExtraIdleClipUpToTheSixthAlike) {
     StartFight();
     PlimMoveSetScript& moveSet = *p1->MoveSet();
     auto keys = std::make_shared<platform::ClipKeys>();
@@ -147,8 +148,9 @@ TEST_F(FighterSetUp, RestingClipsDrawEveryExtraIdleClipUpToTheSixth) {
         moveSet.StateMachineControl()->AddClip(&rest, "idle_" + std::to_string(n), 1.0f, platform::WrapMode::Once);
     moveSet.basicMoves->idle.restingClipInterval = 0;  // a draw on every resting step
 
+    constexpr int kSteps = 1000;
     std::map<int, int> drawn;
-    for (int step = 0; step < 400; ++step) {
+    for (int step = 0; step < kSteps; ++step) {
         game.RunFrames(1);
         for (int n = 2; n <= 6; ++n) {
             if (!moveSet.IsAnimationPlaying("idle_" + std::to_string(n))) continue;
@@ -157,8 +159,10 @@ TEST_F(FighterSetUp, RestingClipsDrawEveryExtraIdleClipUpToTheSixth) {
         }
     }
     ASSERT_EQ(drawn.size(), 5u);
-    EXPECT_LT(drawn[2], drawn[4]);
-    EXPECT_LT(drawn[6], drawn[4]);
+    int total = 0;
+    for (const auto& [clip, count] : drawn) total += count;
+    // A fifth each, give or take; a rounded draw would give each end an eighth.
+    for (const auto& [clip, count] : drawn) EXPECT_GT(count, total * 4 / 25) << "idle_" << clip;
 }
 
 // Only a mirror match tints player 2, after which the colours are what a parry highlight restores.

@@ -208,6 +208,18 @@ TEST_F(MovePlayback, ACameraClipCarriesTheCameraForItsLengthOverItsSpeed) {
     EXPECT_FALSE(platform::Scene::Find("Camera Parent"));
 }
 
+// A camera clip played at speed 0 never ends, whatever duration is authored: the camera stays
+// with the fighter until the move's last frame.
+TEST_F(MovePlayback, AStillCameraClipHoldsTheCameraToTheMovesEnd) {
+    std::vector<int> heldOn;
+    Play("fighter/playback/still-camera-clip.json", [&](const MoveInstance& move) {
+        if (platform::Scene::Find("Camera Parent") && PlimArvex::cameraScript->cameraOwner == "Player1")
+            heldOn.push_back(move.currentFrame);
+    });
+    EXPECT_EQ(heldOn, (std::vector<int>{1, 2, 3, 4, 5, 6, 7, 8, 9}));
+    EXPECT_EQ(PlimArvex::cameraScript->cameraOwner, "");
+}
+
 TEST_F(MovePlayback, AnOpponentOverrideStunsAndForcesAMoveOnTheOpponent) {
     float stunAfterOverride = 0;
     Play("fighter/playback/override.json", [&](const MoveInstance& move) {

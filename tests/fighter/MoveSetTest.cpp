@@ -62,6 +62,23 @@ TEST_F(MoveSet, CreationLoadsTheFirstStanceAndRegistersEveryClipUnderItsName) {
     EXPECT_EQ(moveSet->chargeValues.size(), EnumCount<CommandInput>());
 }
 
+TEST_F(MoveSet, TheCharactersAvatarGivesTheStateMachinePlayerItsRestPose) {
+    // The hand-built model names no file; its one bone is left somewhere the avatar does not put it.
+    Build("fighter/rook.json", -1, [](PlimCharacterInfo& copy) {
+        copy.avatar = platform::AssetHandle<platform::Avatar>("gltf-samples/SimpleSkin.gltf");
+    });
+    platform::SceneObject* bone = platform::Scene::CreateObject("node1", &model->transform());
+    bone->transform().SetLocalPosition({5, 5, 5});
+    moveSet->PlayAnimation("jab", 0.0f);
+    EXPECT_EQ(bone->transform().localPosition(), glm::vec3(0, 1, 0));
+
+    // An avatar file that cannot be read is said once, and the model keeps its own pose.
+    Build("fighter/rook.json", -1, [](PlimCharacterInfo& copy) {
+        copy.avatar = platform::AssetHandle<platform::Avatar>("models/absent.glb");
+    });
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "Cannot load model 'models/absent.glb'"));
+}
+
 TEST_F(MoveSet, MovesAreTriedLongestSequenceFirstAndFullTiesInReverseAuthoredOrder) {
     Build();
     // fireball and charge-rush tie on every key, as do jab, rising and release-kick; the
@@ -386,6 +403,24 @@ TEST_F(MoveSet, EveryFrontEndCallAnswersAlikeOnBothPlayers) {
             platform::Scene::Destroy(moveSet->gameObject()->transform().parent()->gameObject());
             Frames(1);
         }
+    }
+}
+
+// A clip registered frozen and then given a speed has that speed as its factor, on either player.
+TEST_F(MoveSet, AFrozenClipsSpeedFactorIsItsSpeedOnBothPlayers) {
+    auto keys = std::make_shared<platform::ClipKeys>();
+    keys->length = kClipLength;
+    const auto frozen = std::make_shared<platform::AnimationClip>("frozen", keys);
+    for (AnimationType type : {AnimationType::StateMachine, AnimationType::Legacy}) {
+        SCOPED_TRACE(EnumName(type));
+        Build("fighter/rook.json", -1, [type](PlimCharacterInfo& copy) { copy.animationType = type; });
+        Frames(1);
+        if (auto* player = moveSet->StateMachineControl()) player->AddClip(frozen.get(), "frozen", 0.0f, platform::WrapMode::Once);
+        if (auto* player = moveSet->LegacyControl()) player->AddClip(frozen, "frozen", 0.0f, platform::WrapMode::Once);
+        moveSet->SetAnimationSpeed("frozen", 2.0f);
+        const float factor = moveSet->StateMachineControl() ? moveSet->StateMachineControl()->GetNormalizedSpeed("frozen")
+                                                            : moveSet->LegacyControl()->GetNormalizedSpeed("frozen");
+        EXPECT_FLOAT_EQ(factor, 2.0f);
     }
 }
 

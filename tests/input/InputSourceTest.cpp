@@ -91,6 +91,12 @@ TEST_F(InputSourceTest, ReadingsAndCommitsRunAtTheirOwnRates) {
     source->DoUpdate();
     source->DoFixedUpdate();
     EXPECT_TRUE(source->GetButton(&button()));
+
+    // A new start empties the history but keeps the last reading: the next commit carries it.
+    source->Initialize(references);
+    EXPECT_FALSE(source->GetButton(&button()));
+    source->DoFixedUpdate();
+    EXPECT_TRUE(source->GetButtonDown(&button()));
 }
 
 TEST_F(InputSourceTest, AxesAndUnknownReferences) {

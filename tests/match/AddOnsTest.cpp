@@ -89,6 +89,9 @@ TEST(AddOnsTest, ANetworkGameHandsSeatOnesSourcesToTheLocalSeatAndOpensCharacter
     EXPECT_NE(PlimArvex::gameMode, GameMode::NetworkGame);
 
     InstallNetworkSeats();
+    // Seats of the add-on that no game has numbered yet hold no seat.
+    EXPECT_EQ(PlimArvex::GetLocalPlayer(), -1);
+    EXPECT_EQ(PlimArvex::GetRemotePlayer(), -1);
     PlimArvex::SetCPU(1, true);
     PlimArvex::connectionLost = true;
     harness.log().Clear();

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
@@ -15,7 +17,9 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Selectable.h"
 #include "platform/ui/WidgetAnimator.h"
+#include "platform/ui/WidgetEvent.h"
 #include "screens/PlimDefaultArvexScreen.h"
+#include "screens/PlimDefaultCharacterSelectionScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
 #include "screens/PlimVersusModeScreen.h"
 #include "support/Fixtures.h"
@@ -158,6 +162,32 @@ TEST_F(VersusScreensTest, EachVersusChoiceSetsTheSeatsAndOpensCharacterSelection
         EXPECT_EQ(Shown(), "Character Selection");
         game.RunFrames(1);
     }
+}
+
+// A template reaches every signature of the selection operations: a touch "select hovered", one
+// player's back button, a slot for a given player.
+TEST_F(VersusScreensTest, CharacterSelectionWidgetsBindEachSignatureOfItsOperations) {
+    PlimArvex::gameMode = GameMode::VersusMode;
+    ASSERT_GE(config->characters.size(), 2u);
+    auto* screen = platform::Scene::CreateObject("Character Selection")->AddComponent<PlimDefaultCharacterSelectionScreen>();
+    screen->OnShow();
+    auto* button = platform::Scene::CreateObject("Button", screen->transform())->AddComponent<platform::Button>();
+    const auto click = [&](const char* call, std::vector<int> args) {
+        platform::WidgetEvent event;
+        event.call = call;
+        event.args = std::move(args);
+        auto bound = platform::BindWidgetEvent(*button, "onClick", event, platform::OperationTarget::Parameter::None);
+        ASSERT_TRUE(bound) << call;
+        bound(platform::OperationArgument{});
+    };
+    click("TrySelectCharacter", {});  // player 1 takes the slot its cursor is on, the first
+    EXPECT_EQ(PlimArvex::GetPlayer1(), config->characters[0].get());
+    click("TryDeselectCharacter", {1});
+    EXPECT_EQ(PlimArvex::GetPlayer1(), nullptr);
+    click("TrySelectCharacter", {1, 2});
+    EXPECT_EQ(PlimArvex::GetPlayer2(), config->characters[1].get());
+    click("SelectOption", {-1, 2});
+    EXPECT_EQ(PlimArvex::GetPlayer2(), nullptr);
 }
 
 // Every control of the sample menus keeps a margin from the screen's edges and leaves the strip

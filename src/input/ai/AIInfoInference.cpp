@@ -183,6 +183,34 @@ const std::vector<std::string>& AllReactionOutputs() {
     return outputs;
 }
 
+namespace {
+
+// Attacking conditions and PlayMove reactions read the move classification of the rules that
+// become texts (named rules, their enabled events and conditions, every reaction).
+std::string MissingClassification(const AIInfo& info) {
+    for (std::size_t r = 0; r < info.aiRules.size(); ++r) {
+        const AIRule& rule = info.aiRules[r];
+        if (rule.ruleName.empty()) continue;
+        const auto missing = [&](const std::string& path) {
+            return "rule '" + rule.ruleName + "' has no aiRules[" + std::to_string(r) + "]." + path + ".moveClassification";
+        };
+        for (std::size_t e = 0; e < rule.events.size(); ++e) {
+            if (!rule.events[e].enabled) continue;
+            const auto& conditions = rule.events[e].conditions;
+            for (std::size_t c = 0; c < conditions.size(); ++c)
+                if (conditions[c].enabled && conditions[c].conditionType == AIConditionType::Attacking &&
+                    !conditions[c].moveClassification)
+                    return missing("events[" + std::to_string(e) + "].conditions[" + std::to_string(c) + "]");
+        }
+        for (std::size_t k = 0; k < rule.reactions.size(); ++k)
+            if (rule.reactions[k].reactionType == AIReactionType::PlayMove && !rule.reactions[k].moveClassification)
+                return missing("reactions[" + std::to_string(k) + "]");
+    }
+    return {};
+}
+
+}  // namespace
+
 std::string MissingRecords(const AIInfo& info) {
     if (!info.advancedOptions) return "no advancedOptions";
     if (!info.rulesGenerator) return "no rulesGenerator";
@@ -193,7 +221,7 @@ std::string MissingRecords(const AIInfo& info) {
     if (!d.desirability) return "no aiDefinitions.desirability";
     if (!d.health) return "no aiDefinitions.health";
     if (!d.speed) return "no aiDefinitions.speed";
-    return {};
+    return MissingClassification(info);
 }
 
 InferenceSystem BuildInferenceSystem(const AIInfo& info) {

@@ -70,6 +70,7 @@ std::shared_ptr<Avatar> LoadAvatar(std::string_view assetName) {
 bool Fill(const AssetHandle<AnimationClip>& handle) { return handle.Resolve(LoadClip) != nullptr; }
 bool Fill(const AssetHandle<Avatar>& handle) { return handle.Resolve(LoadAvatar) != nullptr; }
 std::shared_ptr<AnimationClip> Loaded(const AssetHandle<AnimationClip>& handle) { return handle.Resolve(LoadClip); }
+std::shared_ptr<Avatar> Loaded(const AssetHandle<Avatar>& handle) { return handle.Resolve(LoadAvatar); }
 
 void Clear() {
     Avatars().clear();

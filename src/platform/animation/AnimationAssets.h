@@ -20,9 +20,10 @@ std::shared_ptr<Avatar> LoadAvatar(std::string_view assetName);
 // Loads what a content record names into its handle; false when nothing could be loaded.
 bool Fill(const AssetHandle<AnimationClip>& handle);
 bool Fill(const AssetHandle<Avatar>& handle);
-// The clip a content record names, loaded on first ask; null (the loader has said why) when it
+// The clip or avatar a content record names, loaded on first ask; null (the loader has said why) when it
 // cannot be had.
 std::shared_ptr<AnimationClip> Loaded(const AssetHandle<AnimationClip>& handle);
+std::shared_ptr<Avatar> Loaded(const AssetHandle<Avatar>& handle);
 
 // Forgets every loaded model (a fresh engine, or a test with another asset root).
 void Clear();

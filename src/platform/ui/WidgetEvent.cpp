@@ -1,6 +1,8 @@
 #include "platform/ui/WidgetEvent.h"
 
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "platform/Component.h"
 #include "platform/Log.h"
@@ -45,35 +47,77 @@ std::string_view ParameterName(Parameter parameter) {
     return "nothing";
 }
 
+std::string ParametersName(const std::vector<Parameter>& parameters) {
+    if (parameters.empty()) return "nothing";
+    std::string name;
+    for (const Parameter parameter : parameters) name += (name.empty() ? "" : " and ") + std::string(ParameterName(parameter));
+    return name;
+}
+
 void Warn(const Component& widget, std::string_view field, const std::string& problem) {
     const std::string_view file = Templates::Instantiating();
     Log::Warning("template '" + std::string(file.empty() ? "(none)" : file) + "': widget '" + widget.gameObject()->name +
                  "' field '" + std::string(field) + "' " + problem);
 }
 
-// The nearest operation of that name: the widget's own object first, then up its parents.
-const OperationTarget::Operation* FindOperation(const Component& widget, std::string_view name, const Object*& owner) {
+// The operations of that name on the nearest component offering it: the widget's own object
+// first, then up its parents.
+std::vector<const OperationTarget::Operation*> FindOperations(const Component& widget, std::string_view name,
+                                                              const Object*& owner) {
     for (const Transform* at = &widget.gameObject()->transform(); at; at = at->parent())
         for (Component* component : at->gameObject()->components())
             if (auto* target = dynamic_cast<OperationTarget*>(component))
-                if (const auto* operation = target->FindOperation(name)) {
+                if (auto operations = target->FindOperations(name); !operations.empty()) {
                     owner = component;
-                    return operation;
+                    return operations;
                 }
+    return {};
+}
+
+// The widget of the class the operation takes, on the object the event names or the sender's own.
+Component* WidgetArgument(Component& widget, const WidgetEvent& event, const OperationTarget::Operation& operation) {
+    SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
+    for (Component* candidate : holder->components())
+        if (operation.takes(*candidate)) return candidate;
     return nullptr;
 }
 
-BoundOperation BindWidgetArgument(Component& widget, std::string_view field, const WidgetEvent& event,
-                                  const OperationTarget::Operation& operation, const Object* owner) {
-    SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
-    for (Component* candidate : holder->components()) {
-        if (!operation.takes(*candidate)) continue;
-        const auto invoke = operation.invoke;
-        const Ref<Component> argument(candidate);
-        return BoundOperation(owner, [invoke, argument](const OperationArgument&) { invoke(OperationArgument(argument.get())); });
-    }
-    Warn(widget, field, "calls '" + event.call + "', which takes a kind of widget '" + holder->name + "' does not have");
-    return {};
+bool TakesWidget(const OperationTarget::Operation& operation) {
+    return operation.parameters.size() == 1 && operation.parameters[0] == Parameter::Widget;
+}
+
+// The signature the arguments suit: as many as are authored, all convertible (authored ones that
+// suit no signature of several are refused); without any, one argument of what the widget passes,
+// then a widget argument; last, one that takes nothing and ignores what it is given.
+const OperationTarget::Operation* Choose(const std::vector<const OperationTarget::Operation*>& operations,
+                                         const std::vector<int>& authored, Parameter passed) {
+    const auto find = [&](auto&& suits) -> const OperationTarget::Operation* {
+        for (const auto* operation : operations)
+            if (suits(*operation)) return operation;
+        return nullptr;
+    };
+    if (!authored.empty()) {
+        if (const auto* exact = find([&](const OperationTarget::Operation& operation) {
+                if (operation.parameters.size() != authored.size()) return false;
+                for (const Parameter parameter : operation.parameters)
+                    if (!Convertible(Parameter::Int, parameter)) return false;
+                return true;
+            }))
+            return exact;
+        if (operations.size() > 1) return nullptr;
+    } else if (passed != Parameter::None)
+        if (const auto* one = find([&](const OperationTarget::Operation& operation) {
+                return operation.parameters.size() == 1 && !TakesWidget(operation) && Convertible(passed, operation.parameters[0]);
+            }))
+            return one;
+    if (const auto* widget = find(TakesWidget)) return widget;
+    return find([](const OperationTarget::Operation& operation) { return operation.parameters.empty(); });
+}
+
+std::string Signatures(const std::vector<const OperationTarget::Operation*>& operations) {
+    std::string text;
+    for (const auto* operation : operations) text += (text.empty() ? "" : ", or ") + ParametersName(operation->parameters);
+    return text;
 }
 
 }  // namespace
@@ -81,25 +125,40 @@ BoundOperation BindWidgetArgument(Component& widget, std::string_view field, con
 BoundOperation BindWidgetEvent(Component& widget, std::string_view field, const WidgetEvent& event, Parameter passed) {
     if (event.empty()) return {};
     const Object* owner = nullptr;
-    const OperationTarget::Operation* operation = FindOperation(widget, event.call, owner);
-    if (!operation) {
+    const auto operations = FindOperations(widget, event.call, owner);
+    if (operations.empty()) {
         Warn(widget, field, "calls unknown operation '" + event.call + "'");
         return {};
     }
-    if (operation->parameter == Parameter::Widget) return BindWidgetArgument(widget, field, event, *operation, owner);
-
-    const bool authored = event.arg != WidgetEvent::kNoArgument;
-    const Parameter given = authored ? Parameter::Int : passed;
-    const Parameter wanted = operation->parameter;
-    if (!Convertible(given, wanted)) {
-        Warn(widget, field, "calls '" + event.call + "', which takes " + std::string(ParameterName(wanted)) + ", with " +
-                                std::string(ParameterName(given)));
+    std::vector<int> authored = event.args;
+    if (event.arg != WidgetEvent::kNoArgument) authored.insert(authored.begin(), event.arg);
+    const OperationTarget::Operation* operation = Choose(operations, authored, passed);
+    if (!operation) {
+        const std::string given = authored.empty() ? std::string(ParameterName(passed))
+                                                   : ParametersName(std::vector<Parameter>(authored.size(), Parameter::Int));
+        Warn(widget, field, "calls '" + event.call + "', which takes " + Signatures(operations) + ", with " + given);
         return {};
     }
     const auto invoke = operation->invoke;
-    const int fixed = event.arg;
-    return BoundOperation(owner, [invoke, wanted, authored, fixed](const OperationArgument& value) {
-        invoke(Convert(authored ? OperationArgument(fixed) : value, wanted));
+    if (TakesWidget(*operation)) {
+        Component* candidate = WidgetArgument(widget, event, *operation);
+        if (!candidate) {
+            SceneObject* holder = event.widget ? event.widget.get() : widget.gameObject();
+            Warn(widget, field, "calls '" + event.call + "', which takes a kind of widget '" + holder->name + "' does not have");
+            return {};
+        }
+        const Ref<Component> argument(candidate);
+        return BoundOperation(owner, [invoke, argument](const OperationArgument&) {
+            const OperationArgument given[] = {OperationArgument(argument.get())};
+            invoke(given);
+        });
+    }
+    const std::vector<Parameter> wanted = operation->parameters;
+    return BoundOperation(owner, [invoke, wanted, authored](const OperationArgument& value) {
+        std::vector<OperationArgument> arguments;
+        for (std::size_t k = 0; k < wanted.size(); ++k)
+            arguments.push_back(Convert(authored.empty() ? value : OperationArgument(authored[k]), wanted[k]));
+        invoke(arguments);
     });
 }
 

@@ -92,6 +92,29 @@ TEST(RuleBasedAI, ASeededMatchRepeatsExactlyWithTheWorkerThread) {
     EXPECT_EQ(runs[0], runs[1]);
 }
 
+// A move no button casts (a throw's hit, a counter's strike, a tech) only follows from another
+// one: the CPU never weighs it as an attack, since choosing it would press nothing.
+TEST(RuleBasedAI, AttacksWeighedAreOnlyMovesAButtonCasts) {
+    GameHarness game(SourceDir() / "assets");
+    game.Boot(SampleCpuBattle());
+    platform::Random::Seed(5);
+    ASSERT_TRUE(game.RunUntilBattle());
+    std::set<std::string> unpressable;
+    for (const auto& character : PlimArvex::config->characters)
+        for (const MoveSetData& set : character->moves)
+            for (const auto& move : set.attackMoves)
+                if (move && move->buttonExecution.empty()) unpressable.insert(move->moveName);
+    ASSERT_TRUE(unpressable.contains("throwHit"));
+    std::set<std::string> weighed;
+    for (int frame = 0; frame < 3000; ++frame) {
+        game.RunFrames(1);
+        for (int player : {1, 2})
+            for (const auto& candidate : Cpu(player)->candidates) weighed.insert(candidate.name);
+    }
+    EXPECT_TRUE(weighed.contains("throwAttempt")) << ::testing::PrintToString(weighed);
+    for (const std::string& name : unpressable) EXPECT_FALSE(weighed.contains(name)) << name;
+}
+
 AIInfo BuildableSet(const char* name) {
     AIInfo info;
     info.instructionsName = name;
@@ -107,6 +130,13 @@ TEST(RuleBasedAI, ASetThatCannotBeBuiltLeavesTheSeatToTheRandomCpu) {
     noOptions.advancedOptions.reset();
     AIInfo badRule = BuildableSet("Bad rule");
     badRule.rulesGenerator->autoMove = true;  // rests at the band Any: a label no variable has
+    AIInfo unclassified = BuildableSet("Unclassified");
+    AIRule rush;
+    rush.ruleName = "Rush";
+    rush.events.emplace_back().conditions.emplace_back().conditionType = AIConditionType::Distance;
+    rush.reactions.emplace_back();  // idle
+    rush.reactions.emplace_back().reactionType = AIReactionType::PlayMove;
+    unclassified.aiRules = {AIRule{}, rush};
     struct Case {
         const AIInfo* set;
         std::string logged;
@@ -115,6 +145,8 @@ TEST(RuleBasedAI, ASetThatCannotBeBuiltLeavesTheSeatToTheRandomCpu) {
         {&noOptions, "AI instruction set 'No options' cannot be used: no advancedOptions"},
         {&badRule, "AI instruction set 'Bad rule' cannot be used: rule \"Generated Rule: 1\": \"Any\" is not a label of "
                    "022_Distance_Self in \"IF 022_Distance_Self IS Any THEN 002_Idle IS Desirable\""},
+        {&unclassified, "AI instruction set 'Unclassified' cannot be used: rule 'Rush' has no "
+                        "aiRules[1].reactions[1].moveClassification"},
     };
     for (const Case& c : cases) {
         GameHarness game(SourceDir() / "assets");

@@ -7,7 +7,7 @@
 
 #include "platform/JsonWriter.h"
 
-namespace arvex {
+namespace arvex::test {
 
 using platform::Json;
 using platform::ToJson;
@@ -20,4 +20,4 @@ std::vector<std::string> RecordDifferences(const T& expected, const T& actual) {
     return JsonDifferences(ToJson(expected), ToJson(actual));
 }
 
-}  // namespace arvex
+}  // namespace arvex::test

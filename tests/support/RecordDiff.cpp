@@ -1,6 +1,6 @@
-#include "content/RecordDiff.h"
+#include "support/RecordDiff.h"
 
-namespace arvex {
+namespace arvex::test {
 
 namespace {
 
@@ -38,4 +38,4 @@ std::vector<std::string> JsonDifferences(const Json& expected, const Json& actua
     return differences;
 }
 
-}  // namespace arvex
+}  // namespace arvex::test
