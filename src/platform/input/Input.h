@@ -33,8 +33,10 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);  // held
+    // A key, mouse or pad button by its device name, held as DeviceState::IsDown shows it.
+    static bool GetKey(std::string_view name);
 
-    // A key, mouse or pad button went down, or a touch began, this frame.
+    // A key, mouse or pad button went down (however briefly), or a touch began, this frame.
     static bool anyKeyDown();
     static bool multiTouchSupported();
     // What was typed this frame (see DeviceState::typedText).
@@ -53,6 +55,8 @@ namespace internal {
 // Frame phase 1: ageing before the backend pumps, the refresh after it.
 void BeginInputFrame();
 void RefreshInput(double realDt);
+// After each fixed step: the presses and releases of the reading it committed are read.
+void InputStepEnded();
 void ResetInput();
 }  // namespace internal
 
