@@ -5,7 +5,8 @@
 // Names (one namespace for everything that is pressed or released):
 //   keys      "A".."Z", "Alpha0".."Alpha9", "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
 //             "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift", "RightShift",
-//             "LeftControl", "RightControl", "LeftAlt", "RightAlt"
+//             "LeftControl", "RightControl", "LeftAlt", "RightAlt", "Comma", "Period", "Slash", "LeftBracket",
+//             "RightBracket", "Backslash"
 //   mouse     "Mouse0" (left), "Mouse1" (right), "Mouse2" (middle)
 //   pads      "Pad<n>" + "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder",
 //             "LeftStick", "RightStick", "DpadUp", "DpadDown", "DpadLeft", "DpadRight" (n from 1)
