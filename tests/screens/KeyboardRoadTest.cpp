@@ -47,6 +47,28 @@ protected:
         game.RunFrames(frames);
     }
 
+    // From the main menu, `down` places down the list, into a fight between two humans: player 1
+    // confirms with `confirm1`, player 2 with `confirm2` in both selections.
+    void IntoFight(int down, const std::string& confirm1, const std::string& confirm2) {
+        for (int i = 0; i < down; ++i) Tap("S");
+        Tap(confirm1);
+        if (down == 1) {
+            ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
+            Tap(confirm1);  // Player vs Player
+        }
+        ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
+        Tap(confirm1);
+        ASSERT_EQ(PlimArvex::GetPlayer2(), nullptr) << "player 1's confirm chose player 1's character alone";
+        Tap(confirm2);
+        ASSERT_NE(PlimArvex::GetPlayer2(), nullptr) << "player 2 confirms from the keyboard";
+        ASSERT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
+        Tap(confirm2);
+        ASSERT_TRUE(game.RunUntilBattle(600));
+        for (int frame = 0; frame < 1200 && (!PlimArvex::gameRunning || PlimArvex::config->lockInputs); ++frame)
+            game.RunFrames(1);
+        ASSERT_TRUE(PlimArvex::gameRunning && !PlimArvex::config->lockInputs) << "the fight starts";
+    }
+
     static std::string Shown() {
         PlimArvexScreen* screen = MenuRoad::Current();
         return screen ? screen->gameObject()->name : "";
@@ -60,18 +82,7 @@ protected:
 // Return pauses, Down picks "Main Menu", J opens the question and J on "Leave" leaves: the main
 // menu opens and that last J confirms nothing on it.
 TEST_F(KeyboardRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
-    Tap("S");  // Story -> Versus
-    Tap("J");
-    ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
-    Tap("Return");  // Player vs Player
-    ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
-    Tap("J");
-    Tap("Comma");
-    ASSERT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
-    Tap("Space");
-    ASSERT_TRUE(game.RunUntilBattle(600));
-    game.RunFrames(300);
-    ASSERT_TRUE(PlimArvex::gameRunning);
+    ASSERT_NO_FATAL_FAILURE(IntoFight(1, "Return", "Comma"));
 
     Tap("Return");
     ASSERT_TRUE(PlimArvex::isPaused());
@@ -86,18 +97,7 @@ TEST_F(KeyboardRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
 // A battle's last blows: a player still mashing K (back, on every menu) up to the frame the
 // after-battle screen opens sends nobody anywhere; a K after it opened does.
 TEST_F(KeyboardRoad, TheAfterBattleScreenTakesNoPressFromTheBattle) {
-    Tap("S");
-    Tap("J");
-    ASSERT_NE(road.WaitFor<PlimDefaultVersusModeScreen>(), nullptr);
-    Tap("J");
-    ASSERT_NE(road.WaitFor<PlimDefaultCharacterSelectionScreen>(), nullptr);
-    Tap("J");
-    Tap("Comma");
-    ASSERT_NE(road.WaitFor<PlimDefaultStageSelectionScreen>(), nullptr);
-    Tap("J");
-    ASSERT_TRUE(game.RunUntilBattle(600));
-    game.RunFrames(300);
-    ASSERT_TRUE(PlimArvex::gameRunning);
+    ASSERT_NO_FATAL_FAILURE(IntoFight(1, "J", "Comma"));
     PlimArvex::GetPlayer2ControlsScript()->myInfo->currentLifePoints = 1.0f;
     PlimArvex::timer = 0;
 
@@ -115,6 +115,59 @@ TEST_F(KeyboardRoad, TheAfterBattleScreenTakesNoPressFromTheBattle) {
     EXPECT_EQ(MenuRoad::Current(), after) << Shown();
     Tap("K", 120);
     EXPECT_NE(dynamic_cast<PlimDefaultMainMenuScreen*>(MenuRoad::Current()), nullptr) << Shown();
+}
+
+// Resumed with J, the Return that paused is over: the input events stop naming it.
+TEST_F(KeyboardRoad, TheStartButtonIsLetGoOnceTheBattleResumes) {
+    ASSERT_NO_FATAL_FAILURE(IntoFight(1, "J", "Comma"));
+    Tap("Return");
+    ASSERT_TRUE(PlimArvex::isPaused());
+    Tap("J");  // Resume
+    ASSERT_FALSE(PlimArvex::isPaused());
+    game.ClearEvents();
+    game.RunFrames(60);
+    int namingStart = 0;
+    for (const std::string& line : game.events())
+        if (line.find("P1KeyboardStart") != std::string::npos) ++namingStart;
+    EXPECT_EQ(namingStart, 0);
+}
+
+// Two players at one keyboard, and player 2's pad beside it: both choose, and both fight, in
+// Player vs Player and in Training.
+TEST_F(KeyboardRoad, TwoPlayersPlayVersusAndTrainingFromOneKeyboard) {
+    struct Case {
+        const char* mode;
+        int down;  // from Story
+        std::string confirm2;
+    };
+    for (const Case& row : {Case{"Player vs Player", 1, "Comma"}, Case{"Training", 2, "Pad1A"}}) {
+        SCOPED_TRACE(row.mode);
+        ASSERT_NO_FATAL_FAILURE(IntoFight(row.down, "J", row.confirm2));
+        PlimControlsScript* fighter1 = PlimArvex::GetPlayer1ControlsScript();
+        PlimControlsScript* fighter2 = PlimArvex::GetPlayer2ControlsScript();
+        const float start2 = fighter2->transform()->position().x;
+        const std::int64_t now = platform::Time::frameCount();
+        keys.Press(now, "J");
+        keys.Release(now, "J");
+        keys.Press(now, "Comma");
+        keys.Release(now, "Comma");
+        game.RunFrames(4);
+        EXPECT_NE(fighter1->currentMove, nullptr) << "player 1 punches with J";
+        EXPECT_NE(fighter2->currentMove, nullptr) << "player 2 punches with the comma";
+        game.RunFrames(60);
+        keys.Press(platform::Time::frameCount(), "RightArrow");
+        game.RunFrames(30);
+        keys.Release(platform::Time::frameCount(), "RightArrow");
+        EXPECT_GT(fighter2->transform()->position().x, start2 + 0.1f) << "player 2 walks with the arrows";
+
+        // Back to the main menu through the pause menu for the next mode.
+        Tap("Return");
+        Tap("S");
+        Tap("J");
+        Tap("J");
+        ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
+        game.RunFrames(30);
+    }
 }
 
 }  // namespace
