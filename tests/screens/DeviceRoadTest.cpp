@@ -1,6 +1,6 @@
-// The sample game played from one keyboard, headless, on the real assets and the real input asset:
-// keys tapped as a player taps them (down and up within one frame), both players at one keyboard,
-// and no press acting on more than the screen it was meant for.
+// The sample game played from the devices, headless, on the real assets and the real input asset:
+// keys, clicks and touches as quick as a player makes them (down and up within one frame), both
+// players at one keyboard, and no press acting on more than the screen it was meant for.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -11,20 +11,24 @@
 #include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "screens/PlimDefaultCharacterSelectionScreen.h"
+#include "screens/PlimDefaultCreditsScreen.h"
 #include "screens/PlimDefaultLoadingBattleScreen.h"
 #include "screens/PlimDefaultMainMenuScreen.h"
 #include "screens/PlimDefaultOptionsScreen.h"
 #include "screens/PlimDefaultStageSelectionScreen.h"
 #include "screens/PlimDefaultVersusModeAfterBattleScreen.h"
 #include "screens/PlimDefaultVersusModeScreen.h"
+#include "screens/PlimTextureIntroScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/MenuRoad.h"
 
 namespace arvex::test {
 namespace {
 
-class KeyboardRoad : public ::testing::Test {
+class DeviceRoad : public ::testing::Test {
 protected:
     void SetUp() override {
         auto config = LoadFirstSceneConfig("config/global.json");
@@ -34,8 +38,12 @@ protected:
         config->roundOptions->totalRounds = 1;
         game.Boot(config);
         platform::Input::SetScript(&keys);
-        ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(200), nullptr);
+        ASSERT_NE(road.WaitFor<PlimTextureIntroScreen>(0), nullptr) << "the game opens on its intro";
         game.RunFrames(30);
+        if (!onIntro) {
+            ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(200), nullptr);
+            game.RunFrames(30);
+        }
     }
     void TearDown() override { platform::Input::SetScript(nullptr); }
 
@@ -69,6 +77,25 @@ protected:
         ASSERT_TRUE(PlimArvex::gameRunning && !PlimArvex::config->lockInputs) << "the fight starts";
     }
 
+    // The centre of a widget of the current screen, in screen pixels.
+    static glm::vec2 On(const std::string& widget) {
+        platform::Transform* found = MenuRoad::Current()->transform()->Find(widget);
+        EXPECT_NE(found, nullptr) << widget;
+        if (found == nullptr) return {0, 0};
+        const platform::UiRect rect = found->gameObject()->GetComponent<platform::RectTransform>()->worldRect();
+        return rect.center() * platform::Canvas::Of(*found->gameObject())->scaleFactor();
+    }
+    void Click(glm::vec2 point, int frames = 40) {
+        platform::Input::devices().mousePosition = point;
+        Tap("Mouse0", frames);
+    }
+    void Touch(glm::vec2 point, int frames = 40) {
+        const std::int64_t now = platform::Time::frameCount();
+        keys.TouchDown(now, 1, point);
+        keys.TouchUp(now, 1);
+        game.RunFrames(frames);
+    }
+
     static std::string Shown() {
         PlimArvexScreen* screen = MenuRoad::Current();
         return screen ? screen->gameObject()->name : "";
@@ -77,11 +104,67 @@ protected:
     GameHarness game{SourceDir() / "assets"};
     MenuRoad road{game};
     platform::ScriptedInput keys;
+    bool onIntro = false;  // set by a fixture that starts on the intro
 };
+
+class DeviceRoadFromTheIntro : public DeviceRoad {
+protected:
+    void SetUp() override {
+        onIntro = true;
+        DeviceRoad::SetUp();
+    }
+};
+
+// The intro, then every menu of the main menu there and back, by keyboard, by mouse and by touch:
+// each press moves exactly one screen on.
+TEST_F(DeviceRoadFromTheIntro, EveryMenuAnswersTheKeyboardTheMouseAndATouch) {
+    enum class Device { Keyboard, Mouse, Touch };
+    const auto press = [this](Device device, const std::string& widget, const std::vector<std::string>& keyTaps) {
+        if (device == Device::Keyboard) {
+            for (const std::string& key : keyTaps) Tap(key);
+        } else if (device == Device::Mouse) {
+            Click(On(widget));
+        } else {
+            Touch(On(widget));
+        }
+    };
+    const auto expectShown = [this](const char* screen) {
+        for (int frame = 0; frame < 120 && Shown() != screen; ++frame) game.RunFrames(1);
+        EXPECT_EQ(Shown(), screen);
+        game.RunFrames(20);
+        EXPECT_EQ(Shown(), screen) << "and stays";
+    };
+    for (Device device : {Device::Keyboard, Device::Mouse, Device::Touch}) {
+        SCOPED_TRACE(device == Device::Keyboard ? "keyboard" : device == Device::Mouse ? "mouse" : "touch");
+        if (MenuRoad::Current() && Shown() == "IntroScreen") {
+            if (device == Device::Keyboard) Tap("Space");
+            else if (device == Device::Mouse) Click({640, 360});
+            else Touch({640, 360});
+        }
+        expectShown("MainMenuScreen");
+        press(device, "Credits", {"S", "S", "S", "S", "Return"});  // past the disabled Network
+        expectShown("CreditsScreen");
+        press(device, "Back", {"Escape"});
+        expectShown("MainMenuScreen");
+        press(device, "Options", {"S", "S", "S", "Space"});
+        expectShown("OptionsScreen");
+        press(device, "Back", {"Backspace"});
+        expectShown("MainMenuScreen");
+        press(device, "Versus", {"S", "J"});
+        expectShown("VersusModeScreen");
+        press(device, "Back", {"K"});
+        expectShown("MainMenuScreen");
+        press(device, "Story", {"J"});
+        expectShown("CharacterSelectionScreen");
+        EXPECT_EQ(PlimArvex::gameMode, GameMode::StoryMode);
+        press(device, "Back", {"K"});
+        expectShown("MainMenuScreen");
+    }
+}
 
 // Return pauses, Down picks "Main Menu", J opens the question and J on "Leave" leaves: the main
 // menu opens and that last J confirms nothing on it.
-TEST_F(KeyboardRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
+TEST_F(DeviceRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
     ASSERT_NO_FATAL_FAILURE(IntoFight(1, "Return", "Comma"));
 
     Tap("Return");
@@ -96,7 +179,7 @@ TEST_F(KeyboardRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
 
 // A battle's last blows: a player still mashing K (back, on every menu) up to the frame the
 // after-battle screen opens sends nobody anywhere; a K after it opened does.
-TEST_F(KeyboardRoad, TheAfterBattleScreenTakesNoPressFromTheBattle) {
+TEST_F(DeviceRoad, TheAfterBattleScreenTakesNoPressFromTheBattle) {
     ASSERT_NO_FATAL_FAILURE(IntoFight(1, "J", "Comma"));
     PlimArvex::GetPlayer2ControlsScript()->myInfo->currentLifePoints = 1.0f;
     PlimArvex::timer = 0;
@@ -118,7 +201,7 @@ TEST_F(KeyboardRoad, TheAfterBattleScreenTakesNoPressFromTheBattle) {
 }
 
 // Resumed with J, the Return that paused is over: the input events stop naming it.
-TEST_F(KeyboardRoad, TheStartButtonIsLetGoOnceTheBattleResumes) {
+TEST_F(DeviceRoad, TheStartButtonIsLetGoOnceTheBattleResumes) {
     ASSERT_NO_FATAL_FAILURE(IntoFight(1, "J", "Comma"));
     Tap("Return");
     ASSERT_TRUE(PlimArvex::isPaused());
@@ -134,7 +217,7 @@ TEST_F(KeyboardRoad, TheStartButtonIsLetGoOnceTheBattleResumes) {
 
 // Two players at one keyboard, and player 2's pad beside it: both choose, and both fight, in
 // Player vs Player and in Training.
-TEST_F(KeyboardRoad, TwoPlayersPlayVersusAndTrainingFromOneKeyboard) {
+TEST_F(DeviceRoad, TwoPlayersPlayVersusAndTrainingFromOneKeyboard) {
     struct Case {
         const char* mode;
         int down;  // from Story
