@@ -205,10 +205,13 @@ TEST_F(DeviceRoad, TheStartButtonIsLetGoOnceTheBattleResumes) {
     ASSERT_NO_FATAL_FAILURE(IntoFight(1, "J", "Comma"));
     Tap("Return");
     ASSERT_TRUE(PlimArvex::isPaused());
-    Tap("J");  // Resume
-    ASSERT_FALSE(PlimArvex::isPaused());
     game.ClearEvents();
-    game.RunFrames(60);
+    Tap("J", 0);  // Resume
+    for (int frame = 0; frame < 60; ++frame) {
+        game.RunFrames(1);
+        EXPECT_EQ(PlimArvex::GetPlayer1ControlsScript()->currentMove, nullptr) << "the J that resumed punches no one";
+    }
+    ASSERT_FALSE(PlimArvex::isPaused());
     int namingStart = 0;
     for (const std::string& line : game.events())
         if (line.find("P1KeyboardStart") != std::string::npos) ++namingStart;
