@@ -173,7 +173,8 @@ TEST_F(SampleGameRoad, StoryThroughContinuesToTheEndingAndCredits) {
     ASSERT_NE(road.WaitFor<PlimDefaultLoadingBattleScreen>(), nullptr);
     EXPECT_EQ(PlimArvex::GetPlayer2()->characterName, "Brann") << "a lost battle is fought again";
     ASSERT_TRUE(road.DecideBattle(false));
-    continueScreen = road.WaitFor<PlimDefaultContinueScreen>(900, continueScreen);
+    // The first one is long gone (a battle lay between): a new one may even reuse its address.
+    continueScreen = road.WaitFor<PlimDefaultContinueScreen>();
     ASSERT_NE(continueScreen, nullptr);
     Down();
     Confirm(1);  // Watch a video to continue
