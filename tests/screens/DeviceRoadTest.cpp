@@ -6,7 +6,6 @@
 #include <string>
 
 #include "fighter/PlimControlsScript.h"
-#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Time.h"
 #include "platform/input/Input.h"
@@ -24,6 +23,7 @@
 #include "screens/PlimTextureIntroScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/MenuRoad.h"
+#include "support/game/SampleRoadConfig.h"
 
 namespace arvex::test {
 namespace {
@@ -31,11 +31,8 @@ namespace {
 class DeviceRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto config = LoadFirstSceneConfig("config/global.json");
+        auto config = SampleRoadConfig();
         ASSERT_TRUE(config);
-        config->p1CPUControl = false;
-        config->p2CPUControl = false;
-        config->roundOptions->totalRounds = 1;
         game.Boot(config);
         platform::Input::SetScript(&keys);
         ASSERT_NE(road.WaitFor<PlimTextureIntroScreen>(0), nullptr) << "the game opens on its intro";

@@ -2,7 +2,6 @@
 // the menus into versus, story and training battles and back, and the options saved and read back.
 #include <gtest/gtest.h>
 
-#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Settings.h"
 #include "platform/net/Ads.h"
@@ -21,6 +20,7 @@
 #include "screens/PlimTextureIntroScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/MenuRoad.h"
+#include "support/game/SampleRoadConfig.h"
 
 namespace arvex::test {
 namespace {
@@ -30,11 +30,8 @@ using platform::LogLevel;
 class SampleGameRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto config = LoadFirstSceneConfig("config/global.json");
+        auto config = SampleRoadConfig();
         ASSERT_TRUE(config);
-        config->p1CPUControl = false;
-        config->p2CPUControl = false;
-        config->roundOptions->totalRounds = 1;  // one decided round ends each battle
         game.Boot(config);
         game.Script(1);
         game.Script(2);
