@@ -6,7 +6,8 @@
 // at `gravity` units a second, on real frame time (so a pause does not freeze a held key); with
 // `snap` a reversal starts from 0. A pad axis counts only past its dead zone. When keys and a pad
 // both push, the larger magnitude wins. Raw: keys give -1, 0 or 1, a pad its dead-zoned value.
-// An unknown name reads 0 or false and is warned about once.
+// An unknown name reads 0 or false and is warned about once. Keys and buttons read as held the way
+// DeviceState::IsDown shows them: a press or release shorter than a step is kept until one reads it.
 #include <string>
 #include <string_view>
 #include <vector>
