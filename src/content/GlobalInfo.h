@@ -90,6 +90,9 @@ struct InputOptions {
     float touchKitDeadZone = 0.5f;
     CommandInput confirmButton = CommandInput::Foward;
     CommandInput cancelButton = CommandInput::Foward;
+    // Buttons only menus read, beside the two above (none: menus answer those alone).
+    std::optional<CommandInput> menuConfirmButton;
+    std::optional<CommandInput> menuCancelButton;
 
     template <class V>
     void VisitFields(V& v) {
@@ -103,6 +106,8 @@ struct InputOptions {
         v("touchKitDeadZone", touchKitDeadZone);
         v("confirmButton", confirmButton);
         v("cancelButton", cancelButton);
+        v("menuConfirmButton", menuConfirmButton);
+        v("menuCancelButton", menuCancelButton);
     }
 };
 

@@ -205,6 +205,9 @@ bool PlimControlsScript::ProcessButton(PlimAbstractInputController& controller, 
             CheckBlocking(false);
         }
     }
+    // A release this fighter never stepped through (it came while the game was paused) still ends
+    // the hold, or the button would count as just pressed for ever.
+    if (!controller.GetButton(&reference)) reference.heldDown = 0;
     return false;
 }
 

@@ -1,6 +1,7 @@
 #include "input/PlimArvexController.h"
 
 #include "match/PlimArvex.h"
+#include "platform/Time.h"
 
 namespace arvex {
 
@@ -42,12 +43,14 @@ bool PlimArvexController::UsesHumanInput(const InputReferences* reference) const
 }
 
 void PlimArvexController::DoUpdate() {
+    readingFrame_ = platform::Time::frameCount();
     if (CpuActive()) cpuController()->DoUpdate();
     if (auto* human = humanController()) human->DoUpdate();
 }
 
 void PlimArvexController::DoFixedUpdate() {
     if (!initialized()) return;
+    committedReadingFrame_ = readingFrame_;
     if (CpuActive()) cpuController()->DoFixedUpdate();
     // The human source commits even while the CPU drives, so its edges are right when it takes over.
     if (auto* human = humanController()) human->DoFixedUpdate();

@@ -1,6 +1,8 @@
 #pragma once
 // A player seat: owns a human and a CPU source and answers, per reference and per step, with the
 // samples of the one in charge. Everything that reads input asks the seat, never a source.
+#include <cstdint>
+
 #include "input/PlimAbstractInputController.h"
 #include "platform/Ref.h"
 
@@ -23,6 +25,9 @@ public:
     void cpuController(PlimAbstractInputController* source);
 
     bool UsesHumanInput(const InputReferences* reference) const;
+    // The rendered frame whose reading the current samples hold (-1 before the first commit), so a
+    // screen can tell presses made before it opened from those made after.
+    std::int64_t committedReadingFrame() const { return committedReadingFrame_; }
 
     bool isCPU = false;
 
@@ -33,6 +38,8 @@ private:
     // The sources are components beside the seat; the seat refers to them and never destroys them.
     platform::Ref<PlimAbstractInputController> humanController_;
     platform::Ref<PlimAbstractInputController> cpuController_;
+    std::int64_t readingFrame_ = -1;
+    std::int64_t committedReadingFrame_ = -1;
 };
 
 }  // namespace arvex

@@ -91,6 +91,7 @@ void RunFixedPhase(double realDt) {
         world.RunPendingStarts();
         world.RunPhase(World::Phase::FixedUpdate);
         internal::EndFixedStep();
+        internal::InputStepEnded();
         if (Time::timeScale() <= 0) {
             state.accumulator = 0;
             break;

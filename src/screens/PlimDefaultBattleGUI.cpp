@@ -202,7 +202,9 @@ void PlimDefaultBattleGUI::DoFixedUpdate() {
 
     const bool bothStanding = character1 && character2 && character1->currentLifePoints > 0 && character2->currentLifePoints > 0;
     if (bothStanding && PlimArvex::gameMode != GameMode::NetworkGame) {
-        const auto pressedStart = [](PlimArvexController* seat) { return seat && seat->GetButtonDown(CommandInput::Start); };
+        const auto pressedStart = [this](PlimArvexController* seat) {
+            return seat && TakesInputFrom(*seat) && seat->GetButtonDown(CommandInput::Start);
+        };
         if (pressedStart(PlimArvex::GetPlayer1Controller()) || pressedStart(PlimArvex::GetPlayer2Controller()))
             PlimArvex::PauseGame(!PlimArvex::isPaused());
     }

@@ -8,6 +8,7 @@
 #include "platform/SceneObject.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UiAssets.h"
+#include "screens/MenuPress.h"
 #include "screens/ScreenLoadBehaviour.h"
 #include "screens/ScreenPictures.h"
 
@@ -15,19 +16,6 @@ namespace arvex {
 namespace {
 
 bool InStoryMode() { return PlimArvex::gameMode == GameMode::StoryMode; }
-
-struct SeatPress {
-    bool moved = false;
-    bool confirm = false;
-    bool cancel = false;
-};
-
-SeatPress Read(const PlimArvexController* seat) {
-    if (seat == nullptr) return {};
-    const InputOptions& options = PlimArvex::config->inputOptions;
-    return {seat->GetButtonDown(seat->horizontalAxis) || seat->GetButtonDown(seat->verticalAxis),
-            seat->GetButtonDown(options.confirmButton), seat->GetButtonDown(options.cancelButton)};
-}
 
 }  // namespace
 
@@ -73,18 +61,18 @@ void PlimDefaultCharacterSelectionScreen::DoFixedUpdate() {
     PlimCharacterSelectionScreen::DoFixedUpdate();
     const PlimArvexController* seat1 = PlimArvex::GetPlayer1Controller();
     const PlimArvexController* seat2 = PlimArvex::GetPlayer2Controller();
-    const SeatPress first = Read(seat1);
+    const MenuPress first = ReadMenuPress(this, seat1);
     if (InStoryMode() || PlimArvex::GetCPU(2)) {
-        if (first.moved) MoveCursor(seat1);
+        if (first.moved()) MoveCursor(seat1);
         if (first.confirm) TrySelectCharacter();
         else if (first.cancel) TryDeselectCharacter();
         return;
     }
-    if (first.moved) MoveCursor(seat1, 1);
+    if (first.moved()) MoveCursor(seat1, 1);
     if (first.confirm) TrySelectCharacter(hoverIndexPlayer1, 1);
     else if (first.cancel) TryDeselectCharacter(1);
-    const SeatPress second = Read(seat2);
-    if (second.moved) MoveCursor(seat2, 2);
+    const MenuPress second = ReadMenuPress(this, seat2);
+    if (second.moved()) MoveCursor(seat2, 2);
     if (second.confirm) TrySelectCharacter(hoverIndexPlayer2, 2);
     else if (second.cancel) TryDeselectCharacter(2);
 }

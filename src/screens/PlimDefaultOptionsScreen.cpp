@@ -12,6 +12,7 @@
 #include "platform/FieldVisitor.h"
 #include "platform/SceneObject.h"
 #include "platform/ui/EventSystem.h"
+#include "screens/MenuPress.h"
 #include "screens/ScreenLoadBehaviour.h"
 
 namespace arvex {
@@ -89,14 +90,13 @@ void PlimDefaultOptionsScreen::DoFixedUpdate() {
 }
 
 bool PlimDefaultOptionsScreen::StepSeat(const PlimArvexController* seat) {
-    if (seat == nullptr) return true;
-    const float horizontal = seat->GetAxisRaw(seat->horizontalAxis);
-    const float vertical = seat->GetAxisRaw(seat->verticalAxis);
-    const bool horizontalPress = seat->GetButtonDown(seat->horizontalAxis);
-    const bool verticalPress = seat->GetButtonDown(seat->verticalAxis);
-    const InputOptions& options = PlimArvex::config->inputOptions;
-    const bool confirm = seat->GetButtonDown(options.confirmButton);
-    const bool cancel = seat->GetButtonDown(options.cancelButton);
+    const MenuPress press = ReadMenuPress(this, seat);
+    const float horizontal = press.direction.x;
+    const float vertical = press.direction.y;
+    const bool horizontalPress = press.horizontalMoved;
+    const bool verticalPress = press.verticalMoved;
+    const bool confirm = press.confirm;
+    const bool cancel = press.cancel;
 
     if (horizontalPress) {
         if (platform::Slider* slider = SelectedSlider()) {

@@ -3,6 +3,7 @@
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
 #include "platform/FieldVisitor.h"
+#include "screens/MenuPress.h"
 #include "screens/ScreenLoadBehaviour.h"
 #include "screens/ScreenPictures.h"
 
@@ -41,15 +42,13 @@ void PlimDefaultStageSelectionScreen::DoFixedUpdate() {
 
 // Pushing right steps back through the list and left forward, as the sample's layout expects.
 void PlimDefaultStageSelectionScreen::ReadSeat(const PlimArvexController* seat) {
-    if (seat == nullptr) return;
-    if (seat->GetButtonDown(seat->horizontalAxis)) {
-        const float horizontal = seat->GetAxisRaw(seat->horizontalAxis);
-        if (horizontal > 0) PreviousStage();
-        else if (horizontal < 0) NextStage();
+    const MenuPress press = ReadMenuPress(this, seat);
+    if (press.horizontalMoved) {
+        if (press.direction.x > 0) PreviousStage();
+        else if (press.direction.x < 0) NextStage();
     }
-    const InputOptions& options = PlimArvex::config->inputOptions;
-    if (seat->GetButtonDown(options.confirmButton)) TrySelectStage();
-    else if (seat->GetButtonDown(options.cancelButton)) TryDeselectStage();
+    if (press.confirm) TrySelectStage();
+    else if (press.cancel) TryDeselectStage();
 }
 
 void PlimDefaultStageSelectionScreen::SetHoverIndex(int stageIndex) {

@@ -2,6 +2,7 @@
 
 #include "input/PlimArvexController.h"
 #include "match/PlimArvex.h"
+#include "screens/MenuPress.h"
 #include "platform/SceneObject.h"
 #include "platform/Transform.h"
 #include "platform/ui/Button.h"
@@ -32,26 +33,6 @@ glm::vec3 WorldPosition(const platform::Selectable& selectable) {
 
 bool Usable(const platform::Selectable* selectable) {
     return selectable != nullptr && selectable->gameObject()->activeInHierarchy() && selectable->IsInteractable();
-}
-
-// What one seat asked for in this step.
-struct SeatRead {
-    glm::vec3 direction{0};
-    bool moved = false;
-    bool confirm = false;
-    bool cancel = false;
-};
-
-SeatRead Read(const PlimArvexController* seat) {
-    SeatRead read;
-    if (seat == nullptr) return read;
-    static const InputOptions defaults;
-    const InputOptions& options = PlimArvex::config ? PlimArvex::config->inputOptions : defaults;
-    read.direction = {seat->GetAxisRaw(seat->horizontalAxis), seat->GetAxisRaw(seat->verticalAxis), 0};
-    read.moved = seat->GetButtonDown(seat->horizontalAxis) || seat->GetButtonDown(seat->verticalAxis);
-    read.confirm = seat->GetButtonDown(options.confirmButton);
-    read.cancel = seat->GetButtonDown(options.cancelButton);
-    return read;
 }
 
 }  // namespace
@@ -118,9 +99,10 @@ void ScreenNavigation::DefaultNavigationSystem(const PlimArvexScreen* screen, co
                                                const ScreenSound& moveCursorSound,
                                                const platform::BoundAction& cancelAction, const ScreenSound& cancelSound) {
     // Both seats are read before anything moves, so a press of seat 1 cannot change what seat 2 reads.
-    const SeatRead seats[] = {Read(PlimArvex::GetPlayer1Controller()), Read(PlimArvex::GetPlayer2Controller())};
-    for (const SeatRead& seat : seats) {
-        if (seat.moved) MoveCursor(screen, seat.direction, moveCursorSound);
+    const MenuPress seats[] = {ReadMenuPress(screen, PlimArvex::GetPlayer1Controller()),
+                               ReadMenuPress(screen, PlimArvex::GetPlayer2Controller())};
+    for (const MenuPress& seat : seats) {
+        if (seat.moved()) MoveCursor(screen, seat.direction, moveCursorSound);
         if (seat.confirm) {
             PressSelected(screen, selectSound);
             return;

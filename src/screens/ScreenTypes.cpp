@@ -24,6 +24,7 @@
 #include "screens/PlimStoryModeVideoScreen.h"
 #include "screens/PlimTextureIntroScreen.h"
 #include "screens/PlimVideoIntroScreen.h"
+#include "screens/ScreenKeyLegend.h"
 
 #include <set>
 #include <string>
@@ -45,6 +46,7 @@ void RegisterScreen(std::string name) {
 }  // namespace
 
 void RegisterScreenTypes() {
+    platform::TypeRegistry::Register<ScreenKeyLegend>("ScreenKeyLegend");
     RegisterScreen<PlimArvexScreen>("PlimArvexScreen");
     RegisterScreen<PlimDefaultArvexScreen>("PlimDefaultArvexScreen");
     RegisterScreen<PlimBattleGUI>("PlimBattleGUI");

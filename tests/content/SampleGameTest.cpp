@@ -105,7 +105,7 @@ TEST_F(SampleGameTest, EveryConfigurationLoadsWithoutComplaint) {
             for (const auto& move : character->moves[0].attackMoves) EXPECT_TRUE(move);
         }
         EXPECT_EQ(config.stages.size(), 1u);
-        EXPECT_EQ(config.player1_Inputs.size(), 9u);
+        EXPECT_EQ(config.player1_Inputs.size(), 11u) << "nine to fight with, two only menus read";
         EXPECT_EQ(config.player2_Inputs.size(), 9u);
         ASSERT_TRUE(config.storyMode);
         EXPECT_EQ(config.storyMode->characterStories.size(), config.storyMode->selectableCharactersInStoryMode.size());

@@ -116,7 +116,14 @@ TEST(SeatSourcesTest, TheSampleTouchLayoutAnswersForPlayerOnesInputs) {
                                        [&](const InputReferences& r) { return r.inputButtonName == name; });
         EXPECT_TRUE(known) << name;
     }
-    EXPECT_EQ(names.size(), config->player1_Inputs.size());
+    // A touch presses menu buttons themselves: the menu-only inputs have no place on the kit.
+    const InputOptions& options = config->inputOptions;
+    const auto menuOnly = [&](const InputReferences& r) {
+        return r.engineRelatedButton == options.menuConfirmButton || r.engineRelatedButton == options.menuCancelButton;
+    };
+    EXPECT_EQ(names.size(), config->player1_Inputs.size() - static_cast<std::size_t>(std::count_if(
+                                                                 config->player1_Inputs.begin(),
+                                                                 config->player1_Inputs.end(), menuOnly)));
 
     // Each attack button is labelled with the move it casts, for every sample character.
     for (const auto& button : kit->buttons) {

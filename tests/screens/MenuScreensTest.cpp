@@ -113,6 +113,7 @@ TEST_F(MenuScreens, OptionWidgetsChangeNothingOutsideTheirShowingAndSlidersStopA
 
     PlimArvex::currentScreen = screen;
     screen->OnShow();
+    game.RunFrames(1);
     screen->SetMusicVolume(0.95f);
     PlimArvex::eventSystem->SetSelectedGameObject(screen->musicSlider->gameObject());
     for (int press = 0; press < 2; ++press) {

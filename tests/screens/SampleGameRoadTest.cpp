@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "match/FirstScene.h"
 #include "match/PlimArvex.h"
 #include "platform/Ref.h"
 #include "platform/Settings.h"
@@ -31,6 +30,7 @@
 #include "screens/PlimTextureIntroScreen.h"
 #include "support/Fixtures.h"
 #include "support/game/MenuRoad.h"
+#include "support/game/SampleRoadConfig.h"
 
 namespace arvex::test {
 namespace {
@@ -40,11 +40,8 @@ using platform::LogLevel;
 class SampleGameRoad : public ::testing::Test {
 protected:
     void SetUp() override {
-        auto config = LoadFirstSceneConfig("config/global.json");
+        auto config = SampleRoadConfig();
         ASSERT_TRUE(config);
-        config->p1CPUControl = false;
-        config->p2CPUControl = false;
-        config->roundOptions->totalRounds = 1;  // one decided round ends each battle
         game.Boot(config);
         game.Script(1);
         game.Script(2);

@@ -185,6 +185,7 @@ TEST_F(ScreenNavigationTest, BothSeatsSteerOneSelectionSeatOneFirst) {
     PlimArvex::currentScreen = screen;
     screen->OnShow();
     EXPECT_EQ(Selected(), "Top") << "shown with the first control selected";
+    game.RunFrames(1);  // presses from the frame it opened in belong to what was there before
 
     // Seat 1 moves and confirms in one step: the move lands first, then the new control is pressed.
     Hold(1, InputType::VerticalAxis, -1);
@@ -229,6 +230,7 @@ TEST_F(ScreenNavigationTest, TheCancelButtonIsPressedByTheCancelInput) {
     screen->cancelButton = back;
     PlimArvex::currentScreen = screen;
     screen->OnShow();
+    game.RunFrames(1);
     Hold(1, InputType::Button, 1, CommandInput::Button2);
     Step();
     EXPECT_EQ(clicks, (std::vector<std::string>{"Back"}));

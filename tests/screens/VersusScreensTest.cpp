@@ -118,6 +118,7 @@ TEST_F(VersusScreensTest, AScreensDelayedMusicPlaysEvenWhenTheScreenIsHiddenFirs
 TEST_F(VersusScreensTest, TheAfterBattleScreenSelectsOnTheFirstConfirmAndCancelsToTheMainMenu) {
     ScreenSwitching::StartVersusModeAfterBattleScreen();
     ASSERT_EQ(Shown(), "After Battle");
+    game.RunFrames(1);
     auto* rematch = platform::Scene::CreateObject("Rematch", PlimArvex::currentScreen->transform());
     rematch->AddComponent<platform::RectTransform>();
     int clicks = 0;

@@ -26,6 +26,12 @@ std::string KeyName(SDL_Scancode code) {
         case SDL_SCANCODE_ESCAPE: return "Escape";
         case SDL_SCANCODE_TAB: return "Tab";
         case SDL_SCANCODE_BACKSPACE: return "Backspace";
+        case SDL_SCANCODE_COMMA: return "Comma";
+        case SDL_SCANCODE_PERIOD: return "Period";
+        case SDL_SCANCODE_SLASH: return "Slash";
+        case SDL_SCANCODE_LEFTBRACKET: return "LeftBracket";
+        case SDL_SCANCODE_RIGHTBRACKET: return "RightBracket";
+        case SDL_SCANCODE_BACKSLASH: return "Backslash";
         case SDL_SCANCODE_LSHIFT: return "LeftShift";
         case SDL_SCANCODE_RSHIFT: return "RightShift";
         case SDL_SCANCODE_LCTRL: return "LeftControl";

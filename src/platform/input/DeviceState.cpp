@@ -6,11 +6,38 @@
 namespace arvex::platform {
 
 void DeviceState::SetHeld(std::string_view name, bool held) {
+    if (held == IsHeld(name)) return;
     if (held) held_.emplace(name);
-    else if (auto found = held_.find(name); found != held_.end()) held_.erase(found);
+    else held_.erase(held_.find(name));
+    anyPressThisFrame = anyPressThisFrame || held;
+    auto found = edges_.find(name);
+    if (found == edges_.end()) found = edges_.emplace(std::string(name), Edges{}).first;
+    Edges& edges = found->second;
+    // A press and its release are kept; more taps before a step reads them would only replay late.
+    edges.unread = edges.unread >= 2 ? edges.unread - 1 : edges.unread + 1;
+    edges.seen = std::min(edges.seen, edges.unread);
 }
 
 bool DeviceState::IsHeld(std::string_view name) const { return held_.find(name) != held_.end(); }
+
+bool DeviceState::IsDown(std::string_view name) const {
+    const auto found = edges_.find(name);
+    return found == edges_.end() ? IsHeld(name) : found->second.Shown();
+}
+
+void DeviceState::MarkRead() {
+    for (auto& [name, edges] : edges_) edges.seen = edges.unread;
+}
+
+void DeviceState::ConsumeRead() {
+    for (auto& [name, edges] : edges_) {
+        if (edges.seen == 0) continue;
+        // The reading showed the first unread change; the ones after it are still to show.
+        edges.read = !edges.read;
+        --edges.unread;
+        edges.seen = 0;
+    }
+}
 
 void DeviceState::SetPadAxis(std::string_view name, float value) {
     const float clamped = std::isnan(value) ? 0.0f : std::clamp(value, -1.0f, 1.0f);

@@ -5,7 +5,8 @@
 // Names (one namespace for everything that is pressed or released):
 //   keys      "A".."Z", "Alpha0".."Alpha9", "LeftArrow", "RightArrow", "UpArrow", "DownArrow",
 //             "Space", "Return", "Escape", "Tab", "Backspace", "LeftShift", "RightShift",
-//             "LeftControl", "RightControl", "LeftAlt", "RightAlt"
+//             "LeftControl", "RightControl", "LeftAlt", "RightAlt", "Comma", "Period", "Slash", "LeftBracket",
+//             "RightBracket", "Backslash"
 //   mouse     "Mouse0" (left), "Mouse1" (right), "Mouse2" (middle)
 //   pads      "Pad<n>" + "A", "B", "X", "Y", "Back", "Start", "LeftShoulder", "RightShoulder",
 //             "LeftStick", "RightStick", "DpadUp", "DpadDown", "DpadLeft", "DpadRight" (n from 1)
@@ -37,6 +38,17 @@ public:
     bool IsHeld(std::string_view name) const;
     const std::set<std::string, std::less<>>& held() const { return held_; }
 
+    // Held as the game sees it: a press or a release keeps showing until a simulation step has
+    // read it, so a tap that starts and ends between two readings (or between two steps) still
+    // shows as one press and one release. Several taps between two steps count as one.
+    bool IsDown(std::string_view name) const;
+    // Something went down since the frame began, however briefly.
+    bool anyPressThisFrame = false;
+    // The frame loop's calls: what is shown now is what this frame's reading took (called before
+    // the next pump); then a step has read that reading.
+    void MarkRead();
+    void ConsumeRead();
+
     // Values are clamped to [-1, 1]; NaN reads as 0.
     void SetPadAxis(std::string_view name, float value);
     float PadAxis(std::string_view name) const;
@@ -64,7 +76,17 @@ public:
 private:
     Touch* FindTouch(int id);
 
+    // Per name that ever changed: what the last step read, the changes since, and how many of
+    // those the last reading saw.
+    struct Edges {
+        bool read = false;
+        int unread = 0;
+        int seen = 0;
+        bool Shown() const { return read != (unread > 0); }
+    };
+
     std::set<std::string, std::less<>> held_;
+    std::map<std::string, Edges, std::less<>> edges_;
     std::map<std::string, float, std::less<>> padAxes_;
     std::vector<Touch> touches_;  // in the order they began
     std::map<int, TouchPhase> liftedWhileBeginning_;  // id -> the phase it ends with

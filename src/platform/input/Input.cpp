@@ -21,7 +21,6 @@ struct InputState {
     std::map<std::string, std::size_t, std::less<>> buttonIndex;
     std::vector<float> smoothed;  // per axis of the asset, the keys' share
     std::set<std::string, std::less<>> warned;
-    std::set<std::string, std::less<>> heldLastFrame;
     bool anyKeyDown = false;
     DeviceState devices;
     ScriptedInput* script = nullptr;
@@ -44,7 +43,7 @@ void EnsureAsset() {
     if (!state.assetTried) Input::Load(state.assetName);
 }
 
-bool Held(const std::string& name) { return !name.empty() && state.devices.IsHeld(name); }
+bool Held(const std::string& name) { return !name.empty() && state.devices.IsDown(name); }
 
 float Sign(const InputAxis& axis) { return axis.invert ? -1.0f : 1.0f; }
 
@@ -130,6 +129,7 @@ bool Input::GetButton(std::string_view name) {
     return Held(button.key) || Held(button.altKey);
 }
 
+bool Input::GetKey(std::string_view name) { return state.devices.IsDown(name); }
 bool Input::anyKeyDown() { return state.anyKeyDown; }
 const std::string& Input::typedText() { return state.devices.typedText; }
 bool Input::multiTouchSupported() { return state.devices.multiTouchSupported; }
@@ -141,23 +141,26 @@ void Input::SetScript(ScriptedInput* script) { state.script = script; }
 namespace internal {
 
 void BeginInputFrame() {
+    state.devices.MarkRead();
+    // Paused, the game read and committed in the last frame's Update: no step will come for it.
+    if (Time::timeScale() <= 0) state.devices.ConsumeRead();
     state.devices.AgeTouches();
     state.devices.typedText.clear();
+    state.devices.anyPressThisFrame = false;
 }
 
 void RefreshInput(double realDt) {
     if (state.script) state.script->Apply(Time::frameCount(), state.devices);
 
-    const auto& held = state.devices.held();
-    state.anyKeyDown = std::any_of(held.begin(), held.end(),
-                                   [](const std::string& name) { return !state.heldLastFrame.contains(name); }) ||
+    state.anyKeyDown = state.devices.anyPressThisFrame ||
                        std::any_of(state.devices.touches().begin(), state.devices.touches().end(),
                                    [](const Touch& t) { return t.phase == TouchPhase::Began; });
-    state.heldLastFrame = held;
 
     for (std::size_t i = 0; i < state.asset.axes.size(); ++i)
         state.smoothed[i] = Smooth(state.asset.axes[i], state.smoothed[i], realDt);
 }
+
+void InputStepEnded() { state.devices.ConsumeRead(); }
 
 void ResetInput() { state = InputState{}; }
 

@@ -6,7 +6,8 @@
 // at `gravity` units a second, on real frame time (so a pause does not freeze a held key); with
 // `snap` a reversal starts from 0. A pad axis counts only past its dead zone. When keys and a pad
 // both push, the larger magnitude wins. Raw: keys give -1, 0 or 1, a pad its dead-zoned value.
-// An unknown name reads 0 or false and is warned about once.
+// An unknown name reads 0 or false and is warned about once. Keys and buttons read as held the way
+// DeviceState::IsDown shows them: a press or release shorter than a step is kept until one reads it.
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,8 +34,10 @@ public:
     static float GetAxis(std::string_view name);
     static float GetAxisRaw(std::string_view name);
     static bool GetButton(std::string_view name);  // held
+    // A key, mouse or pad button by its device name, held as DeviceState::IsDown shows it.
+    static bool GetKey(std::string_view name);
 
-    // A key, mouse or pad button went down, or a touch began, this frame.
+    // A key, mouse or pad button went down (however briefly), or a touch began, this frame.
     static bool anyKeyDown();
     static bool multiTouchSupported();
     // What was typed this frame (see DeviceState::typedText).
@@ -53,6 +56,8 @@ namespace internal {
 // Frame phase 1: ageing before the backend pumps, the refresh after it.
 void BeginInputFrame();
 void RefreshInput(double realDt);
+// After each fixed step: the presses and releases of the reading it committed are read.
+void InputStepEnded();
 void ResetInput();
 }  // namespace internal
 

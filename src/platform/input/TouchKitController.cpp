@@ -64,6 +64,7 @@ void TouchKitController::Refresh() {
     if (!isActiveAndEnabled()) {
         // Hidden controls hold nothing, and a finger still down when they come back starts anew.
         stickTouch_ = -1;
+        NoteHeld();
         return;
     }
     const glm::vec2 screen = ScreenSize();
@@ -91,6 +92,18 @@ void TouchKitController::Refresh() {
             if (Inside(ToPixels(zone.rect, screen), touch.position)) held_.push_back(zone.name);
     }
     if (!stickSeen) stickTouch_ = -1;
+    NoteHeld();
+}
+
+// Through the devices, so a tap shorter than a step keeps its press and release as keys do.
+std::string TouchKitController::DeviceName(const std::string& name) { return "TouchKit:" + name; }
+
+void TouchKitController::NoteHeld() const {
+    const auto note = [this](const std::string& name) {
+        if (!name.empty()) Input::devices().SetHeld(DeviceName(name), std::find(held_.begin(), held_.end(), name) != held_.end());
+    };
+    for (const TouchButton& button : buttons) note(button.name);
+    for (const TouchZone& zone : zones) note(zone.name);
 }
 
 float TouchKitController::GetAxis(const std::string& name) {
@@ -104,7 +117,7 @@ float TouchKitController::GetAxisRaw(const std::string& name) { return Direction
 
 bool TouchKitController::GetButton(const std::string& name) {
     Refresh();
-    return !name.empty() && std::find(held_.begin(), held_.end(), name) != held_.end();
+    return !name.empty() && Input::GetKey(DeviceName(name));
 }
 
 void TouchKitController::Update() { Refresh(); }

@@ -67,7 +67,7 @@ public:
     float GetAxis(const std::string& name) override;
     // -1, 0 or 1: the direction of the deflection.
     float GetAxisRaw(const std::string& name) override;
-    // A live touch lies on a button or zone of that name.
+    // A live touch lies on a button or zone of that name (or did, and no step has read it yet).
     bool GetButton(const std::string& name) override;
 
     void VisitFields(FieldVisitor& v) override;
@@ -79,6 +79,8 @@ protected:
 private:
     // Reads the touches once a frame, whichever comes first: a query or the kit's own Update.
     void Refresh();
+    static std::string DeviceName(const std::string& name);
+    void NoteHeld() const;
 
     std::int64_t refreshedFrame_ = -1;
     int stickTouch_ = -1;  // the id of the touch holding the stick, -1 when free

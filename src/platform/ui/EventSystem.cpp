@@ -62,7 +62,7 @@ void EventSystem::Update() {
             case TouchPhase::Stationary: break;
         }
     }
-    const bool held = Input::devices().IsHeld("Mouse0");
+    const bool held = Input::GetKey("Mouse0");
     const glm::vec2 mouse = Input::mousePosition();
     if (held && !mouseHeld_) Press(kMousePointer, mouse);
     else if (held) Drag(kMousePointer, mouse);

@@ -56,7 +56,11 @@ TEST_F(DesktopInputTest, KeysAreNamedByPositionAndRepeatsChangeNothing) {
         SDL_Scancode code;
         const char* name;
     } keys[] = {{SDL_SCANCODE_W, "W"}, {SDL_SCANCODE_LEFT, "LeftArrow"}, {SDL_SCANCODE_RETURN, "Return"},
-                {SDL_SCANCODE_1, "Alpha1"}, {SDL_SCANCODE_0, "Alpha0"}, {SDL_SCANCODE_LSHIFT, "LeftShift"}};
+                {SDL_SCANCODE_1, "Alpha1"}, {SDL_SCANCODE_0, "Alpha0"}, {SDL_SCANCODE_LSHIFT, "LeftShift"},
+                // player 2's keys beside the arrows
+                {SDL_SCANCODE_COMMA, "Comma"}, {SDL_SCANCODE_PERIOD, "Period"}, {SDL_SCANCODE_SLASH, "Slash"},
+                {SDL_SCANCODE_LEFTBRACKET, "LeftBracket"}, {SDL_SCANCODE_RIGHTBRACKET, "RightBracket"},
+                {SDL_SCANCODE_BACKSLASH, "Backslash"}};
     for (const auto& key : keys) {
         Key(key.code, true);
         EXPECT_TRUE(devices.IsHeld(key.name)) << key.name;

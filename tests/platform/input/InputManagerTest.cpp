@@ -205,3 +205,55 @@ TEST_F(InputManagerTest, ATapWithinOneFrameStillBeginsAndThenEnds) {
 
 }  // namespace
 }  // namespace arvex::test
+
+namespace arvex::test {
+namespace {
+
+// What the game's reading after each frame sees of one key, when presses and releases come faster
+// than the frames or the steps: every change shows until a step has read it.
+TEST_F(InputManagerTest, APressOrReleaseShowsUntilAStepHasReadIt) {
+    struct Case {
+        const char* what;
+        double frameSeconds;  // against steps of 0.1 s
+        float timeScale;
+        std::vector<Event> keys;
+        std::vector<bool> shown;  // GetKey and the button bound to it, after each frame
+    };
+    const std::vector<Case> cases = {
+        {"a tap within one frame", 0.1, 1, {{0, "J", true}, {0, "J", false}}, {true, false, false}},
+        {"a tap in a frame without a step", 0.04, 1, {{0, "J", true}, {0, "J", false}}, {true, true, false, false}},
+        {"a tap between the frames of a step", 0.04, 1, {{0, "J", true}, {1, "J", false}}, {true, true, false, false}},
+        {"a tap while paused", 0.1, 0, {{0, "J", true}, {0, "J", false}}, {true, false, false}},
+        {"two taps in one frame count as one", 0.1, 1,
+         {{0, "J", true}, {0, "J", false}, {0, "J", true}, {0, "J", false}}, {true, false, false}},
+        {"a release and a new press in one frame", 0.1, 1,
+         {{0, "J", true}, {2, "J", false}, {2, "J", true}}, {true, true, false, true, true}},
+        {"a held key", 0.1, 1, {{0, "J", true}, {3, "J", false}}, {true, true, true, false}},
+    };
+    for (const Case& row : cases) {
+        SCOPED_TRACE(row.what);
+        platform::Engine::Reset();
+        ScriptedInput keys;
+        Input::SetScript(&keys);
+        Input::SetAsset({{}, {InputButton{"Punch", "J", ""}}});
+        platform::Time::SetFixedDeltaTime(0.1f);
+        platform::Time::SetTimeScale(row.timeScale);
+        for (const Event& event : row.keys) {
+            if (event.down) keys.Press(event.frame, event.name);
+            else keys.Release(event.frame, event.name);
+        }
+        std::vector<bool> key;
+        std::vector<bool> button;
+        for (std::size_t f = 0; f < row.shown.size(); ++f) {
+            platform::Engine::RunFrame(row.frameSeconds);
+            key.push_back(Input::GetKey("J"));
+            button.push_back(Input::GetButton("Punch"));
+        }
+        EXPECT_EQ(key, row.shown);
+        EXPECT_EQ(button, row.shown);
+        Input::SetScript(nullptr);
+    }
+}
+
+}  // namespace
+}  // namespace arvex::test

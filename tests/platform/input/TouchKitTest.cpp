@@ -1,9 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "platform/Engine.h"
 #include "platform/Gui.h"
 #include "platform/Scene.h"
 #include "platform/Screen.h"
+#include "platform/Time.h"
 #include "platform/TypeRegistry.h"
 #include "platform/input/Input.h"
 #include "platform/input/NamedInputReader.h"
@@ -92,6 +95,20 @@ TEST_F(TouchKitTest, ButtonsAndZonesHoldWhileTouchedAndTheStickFingerPressesNoth
         EXPECT_EQ(kit->GetButton("Kick"), e.kick);
     }
     EXPECT_EQ(kit->GetAxis("Horizontal"), 1);
+}
+
+// A tap on a button in a frame that has no simulation step (a fast display, a slow step) still
+// holds the button until a step has read it, then lets go.
+TEST_F(TouchKitTest, ATapBetweenTwoStepsHoldsItsButtonUntilAStepReadsIt) {
+    Time::SetFixedDeltaTime(1.0f / 60);
+    script.TouchDown(0, 1, At(0.8f, 0.3f));
+    script.TouchUp(0, 1);
+    std::vector<bool> punch;
+    for (int frame = 0; frame < 5; ++frame) {
+        Engine::RunFrame(1.0 / 240);  // a step every fourth frame
+        punch.push_back(kit->GetButton("Punch"));
+    }
+    EXPECT_EQ(punch, (std::vector<bool>{true, true, true, true, false}));
 }
 
 TEST_F(TouchKitTest, HiddenControlsHoldNothingAndAFingerLeftDownStartsAnew) {

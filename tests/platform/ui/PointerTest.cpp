@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "UiFixture.h"
+#include "platform/Engine.h"
+#include "platform/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/ScriptedInput.h"
 #include "platform/ui/Button.h"
@@ -143,6 +145,32 @@ TEST_F(PointerTest, MovingTheMouseOntoAButtonSelectsIt) {
     Frame();
     EXPECT_EQ(events->currentSelectedGameObject(), left->gameObject());
     EXPECT_EQ(leftClicks + rightClicks, 0) << "hovering clicks nothing";
+}
+
+// A click whose press and release fall in one rendered frame (a touchpad's tap, a loaded machine)
+// clicks once, whether the frame has a step, has none, or the game is paused.
+TEST_F(PointerTest, AClickWithinOneFrameClicksOnce) {
+    struct Case {
+        const char* what;
+        double frameSteps;  // frame length in fixed steps
+        float timeScale;
+    };
+    for (const Case& row : {Case{"a step a frame", 1, 1}, Case{"a step every fourth frame", 0.25, 1},
+                            Case{"paused", 1, 0}}) {
+        SCOPED_TRACE(row.what);
+        leftClicks = 0;
+        platform::ScriptedInput script;
+        platform::Input::SetScript(&script);
+        platform::Time::SetTimeScale(row.timeScale);
+        platform::Input::devices().mousePosition = kOnLeft;
+        const std::int64_t now = platform::Time::frameCount();
+        script.Press(now, "Mouse0");
+        script.Release(now, "Mouse0");
+        for (int frame = 0; frame < 8; ++frame) platform::Engine::RunFrame(row.frameSteps * platform::Time::fixedDeltaTime());
+        EXPECT_EQ(leftClicks, 1);
+        platform::Input::SetScript(nullptr);
+    }
+    platform::Time::SetTimeScale(1);
 }
 
 TEST_F(PointerTest, PointersWorkOnTogglesAndSliders) {
