@@ -159,8 +159,8 @@ TEST_F(DeviceRoadFromTheIntro, EveryMenuAnswersTheKeyboardTheMouseAndATouch) {
     }
 }
 
-// Return pauses, Down picks "Main Menu", J opens the question and J on "Leave" leaves: the main
-// menu opens and that last J confirms nothing on it.
+// Return pauses, Down picks "Main Menu", J opens the question, Down and J on "Leave" leave: the
+// main menu opens and that last J confirms nothing on it.
 TEST_F(DeviceRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
     ASSERT_NO_FATAL_FAILURE(IntoFight(1, "Return", "Comma"));
 
@@ -168,6 +168,7 @@ TEST_F(DeviceRoad, LeavingFromThePauseMenuLandsOnTheMainMenuAndStaysThere) {
     ASSERT_TRUE(PlimArvex::isPaused());
     Tap("S");
     Tap("J");
+    Tap("S");  // the question opens on Stay
     Tap("J");
     EXPECT_FALSE(PlimArvex::isPaused());
     game.RunFrames(120);
@@ -247,6 +248,7 @@ TEST_F(DeviceRoad, TwoPlayersPlayVersusAndTrainingFromOneKeyboard) {
         Tap("Return");
         Tap("S");
         Tap("J");
+        Tap("S");
         Tap("J");
         ASSERT_NE(road.WaitFor<PlimDefaultMainMenuScreen>(), nullptr);
         game.RunFrames(30);

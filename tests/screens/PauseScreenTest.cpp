@@ -165,6 +165,7 @@ TEST_F(PauseOverTheSampleBattleTest, TheLeaveQuestionOpensOnStayOverTheDimmedPag
     EXPECT_GT(veilItem, lastPageItem) << "the veil lies over the page";
 
     // Confirm answers the question with Stay: the page is back and the battle still paused.
+    game.RunFrames(1);  // the question reads no press from the frame it opened in
     Tap(*PlimArvex::GetPlayer1Controller()->GetInputReference(PlimArvex::config->inputOptions.confirmButton));
     EXPECT_FALSE(menu->confirmationVisible);
     EXPECT_TRUE(PlimArvex::isPaused());

@@ -57,6 +57,7 @@ protected:
         screen->cancelSound = Sound("cancel.wav");
         PlimArvex::currentScreen = screen;
         screen->OnShow();
+        game.RunFrames(1);  // a screen reads no press from the frame it opened in
         return screen;
     }
 
