@@ -14,13 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& text) { std::ofstream(path, std::ios::binary) << text; }
-
 // The tool's exit status; its error lines go to `errors`.
 int Derive(const fs::path& configDir, const fs::path& outDir, const fs::path& errors) {
     const std::string command = std::string("\"") + ARVEX_CONFIG_VARIANTS_EXE + "\" \"" + configDir.string() + "\" \"" +

@@ -11,11 +11,6 @@
 namespace arvex::test {
 namespace {
 
-std::string ReadBytes(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int Generate(const std::filesystem::path& glb, const std::filesystem::path& clips) {
     const std::string command = std::string("\"") + ARVEX_MANNEQUIN_EXE + "\" \"" + glb.string() + "\" --clips \"" +
                                 clips.string() + "\" > /dev/null";

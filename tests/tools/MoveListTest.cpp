@@ -14,16 +14,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteBytes(const fs::path& path, const std::string& text) {
-    fs::create_directories(path.parent_path());
-    std::ofstream(path, std::ios::binary) << text;
-}
-
 int WriteMoveList(const fs::path& assets, const fs::path& page) {
     const std::string command = std::string("\"") + ARVEX_MOVELIST_EXE + "\" \"" + assets.string() + "\" \"" + page.string() + "\"";
     const int status = std::system(command.c_str());

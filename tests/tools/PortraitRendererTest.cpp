@@ -35,11 +35,6 @@ Picture Load(const fs::path& file) {
     return picture;
 }
 
-std::string ReadBytes(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 int Render(const fs::path& out) {
     const std::string command = std::string("SDL_VIDEODRIVER=offscreen \"") + ARVEX_PORTRAITS_EXE + "\" \"" +
                                 (SourceDir() / "assets").string() + "\" \"" + out.string() + "\" 2> \"" +
