@@ -3,62 +3,26 @@
 // mesh and one material of the effect's colour, blended by its alpha. The same shapes always give
 // the same bytes.
 #include <cstdio>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 #include <string>
 
-#include <tiny_gltf.h>
-
 #include "EffectShapes.h"
+#include "GltfBuilder.h"
 
 namespace {
 
 using arvex::effects::EffectShape;
 
-int AddArray(tinygltf::Model& model, const std::vector<float>& values, std::size_t count, std::vector<double> min = {},
-             std::vector<double> max = {}) {
-    std::vector<unsigned char>& buffer = model.buffers[0].data;
-    const std::size_t offset = buffer.size();
-    buffer.resize(offset + values.size() * sizeof(float));
-    std::memcpy(buffer.data() + offset, values.data(), values.size() * sizeof(float));
-    tinygltf::BufferView view;
-    view.buffer = 0;
-    view.byteOffset = offset;
-    view.byteLength = values.size() * sizeof(float);
-    view.target = TINYGLTF_TARGET_ARRAY_BUFFER;
-    model.bufferViews.push_back(view);
-    tinygltf::Accessor accessor;
-    accessor.bufferView = static_cast<int>(model.bufferViews.size() - 1);
-    accessor.componentType = TINYGLTF_COMPONENT_TYPE_FLOAT;
-    accessor.type = TINYGLTF_TYPE_VEC3;
-    accessor.count = count;
-    accessor.minValues = std::move(min);
-    accessor.maxValues = std::move(max);
-    model.accessors.push_back(accessor);
-    return static_cast<int>(model.accessors.size() - 1);
-}
-
 std::string EffectGlb(const EffectShape& shape) {
     const arvex::effects::Mesh mesh = arvex::effects::BuildShape(shape);
-    std::vector<float> positions, normals;
-    glm::vec3 low = mesh.positions.front(), high = mesh.positions.front();
-    for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
-        low = glm::min(low, mesh.positions[i]);
-        high = glm::max(high, mesh.positions[i]);
-        positions.insert(positions.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z});
-        normals.insert(normals.end(), {mesh.normals[i].x, mesh.normals[i].y, mesh.normals[i].z});
-    }
-    tinygltf::Model model;
-    model.asset.version = "2.0";
-    model.asset.generator = "arvex_effects";
-    model.buffers.emplace_back();
+    arvex::gltf::GltfBuilder builder("arvex_effects");
+    tinygltf::Model& model = builder.model;
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = 0;
-    primitive.attributes["POSITION"] = AddArray(model, positions, mesh.positions.size(), {low.x, low.y, low.z}, {high.x, high.y, high.z});
-    primitive.attributes["NORMAL"] = AddArray(model, normals, mesh.normals.size());
+    primitive.attributes["POSITION"] = builder.AddVertexVec3s(mesh.positions, true);
+    primitive.attributes["NORMAL"] = builder.AddVertexVec3s(mesh.normals, false);
     tinygltf::Mesh gltfMesh;
     gltfMesh.name = shape.name;
     gltfMesh.primitives.push_back(primitive);
@@ -80,10 +44,7 @@ std::string EffectGlb(const EffectShape& shape) {
     model.scenes.push_back(scene);
     model.defaultScene = 0;
 
-    std::ostringstream out;
-    tinygltf::TinyGLTF writer;
-    if (!writer.WriteGltfSceneToStream(&model, out, false, true)) return {};
-    return out.str();
+    return builder.Glb();
 }
 
 }  // namespace

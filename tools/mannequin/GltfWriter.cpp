@@ -3,14 +3,10 @@
 #include "BodyMesh.h"
 #include "Skeleton.h"
 
-#include <tiny_gltf.h>
+#include "GltfBuilder.h"
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
-
-#include <algorithm>
-#include <cstring>
-#include <sstream>
 
 namespace arvex::mannequin {
 
@@ -20,60 +16,10 @@ constexpr int kRootNode = 0;
 constexpr int kBodyNode = 1;
 constexpr int kFirstBoneNode = 2;
 
-// Values written to JSON are the float values stored in the buffer, so min and max agree
-// with the data bit for bit.
-std::vector<double> AsStored(std::initializer_list<float> values) { return {values.begin(), values.end()}; }
+using gltf::AsStored;
+using gltf::GltfBuilder;
 
-class ModelBuilder {
-public:
-    tinygltf::Model model;
-
-    ModelBuilder() { model.buffers.emplace_back(); }
-
-    int AddView(const void* data, size_t bytes, int target) {
-        const size_t offset = Append(data, bytes);
-        tinygltf::BufferView view;
-        view.buffer = 0;
-        view.byteOffset = offset;
-        view.byteLength = bytes;
-        view.target = target;
-        model.bufferViews.push_back(view);
-        return static_cast<int>(model.bufferViews.size() - 1);
-    }
-
-    int AddAccessor(int view, size_t byteOffset, int componentType, int type, size_t count,
-                    std::vector<double> min = {}, std::vector<double> max = {}) {
-        tinygltf::Accessor accessor;
-        accessor.bufferView = view;
-        accessor.byteOffset = byteOffset;
-        accessor.componentType = componentType;
-        accessor.type = type;
-        accessor.count = count;
-        accessor.minValues = std::move(min);
-        accessor.maxValues = std::move(max);
-        model.accessors.push_back(accessor);
-        return static_cast<int>(model.accessors.size() - 1);
-    }
-
-    template <typename T>
-    int AddArray(const std::vector<T>& values, int componentType, int type, size_t count,
-                           int target, std::vector<double> min = {}, std::vector<double> max = {}) {
-        const int view = AddView(values.data(), values.size() * sizeof(T), target);
-        return AddAccessor(view, 0, componentType, type, count, std::move(min), std::move(max));
-    }
-
-private:
-    size_t Append(const void* data, size_t bytes) {
-        std::vector<unsigned char>& buffer = model.buffers[0].data;
-        buffer.resize((buffer.size() + 3) / 4 * 4, 0);  // every view starts 4-byte aligned
-        const size_t offset = buffer.size();
-        buffer.resize(offset + bytes);
-        std::memcpy(buffer.data() + offset, data, bytes);
-        return offset;
-    }
-};
-
-void AddNodes(ModelBuilder& builder) {
+void AddNodes(GltfBuilder& builder) {
     tinygltf::Node root;
     root.name = "mannequin";
     root.children = {kBodyNode, kFirstBoneNode};
@@ -103,7 +49,7 @@ void AddNodes(ModelBuilder& builder) {
     builder.model.defaultScene = 0;
 }
 
-void AddSkin(ModelBuilder& builder) {
+void AddSkin(GltfBuilder& builder) {
     std::vector<float> inverseBinds;
     for (int i = 0; i < kBoneCount; ++i) {
         const glm::mat4 inverse = glm::translate(glm::dmat4(1.0), -RestPosition(i));
@@ -118,26 +64,15 @@ void AddSkin(ModelBuilder& builder) {
     builder.model.skins.push_back(skin);
 }
 
-void AddBody(ModelBuilder& builder) {
+void AddBody(GltfBuilder& builder) {
     const BodyMesh mesh = BuildBodyMesh();
-    glm::vec3 low = mesh.positions.front(), high = mesh.positions.front();
-    std::vector<float> positions, normals;
-    for (size_t i = 0; i < mesh.positions.size(); ++i) {
-        low = glm::min(low, mesh.positions[i]);
-        high = glm::max(high, mesh.positions[i]);
-        positions.insert(positions.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z});
-        normals.insert(normals.end(), {mesh.normals[i].x, mesh.normals[i].y, mesh.normals[i].z});
-    }
     const size_t vertices = mesh.positions.size();
 
     tinygltf::Primitive primitive;
     primitive.mode = TINYGLTF_MODE_TRIANGLES;
     primitive.material = 0;
-    primitive.attributes["POSITION"] = builder.AddArray(
-        positions, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, vertices, TINYGLTF_TARGET_ARRAY_BUFFER,
-        AsStored({low.x, low.y, low.z}), AsStored({high.x, high.y, high.z}));
-    primitive.attributes["NORMAL"] = builder.AddArray(
-        normals, TINYGLTF_COMPONENT_TYPE_FLOAT, TINYGLTF_TYPE_VEC3, vertices, TINYGLTF_TARGET_ARRAY_BUFFER);
+    primitive.attributes["POSITION"] = builder.AddVertexVec3s(mesh.positions, true);
+    primitive.attributes["NORMAL"] = builder.AddVertexVec3s(mesh.normals, false);
     primitive.attributes["JOINTS_0"] = builder.AddArray(
         mesh.joints, TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT, TINYGLTF_TYPE_VEC4, vertices,
         TINYGLTF_TARGET_ARRAY_BUFFER);
@@ -228,7 +163,7 @@ void AddChannel(tinygltf::Animation& animation, int input, int output, int node,
     animation.channels.push_back(channel);
 }
 
-void AddAnimations(ModelBuilder& builder, const std::vector<ClipSpec>& clips) {
+void AddAnimations(GltfBuilder& builder, const std::vector<ClipSpec>& clips) {
     AnimationData data;
     std::vector<ClipSlices> perClip;
     for (const ClipSpec& clip : clips) perClip.push_back(CollectClip(clip, data));
@@ -258,21 +193,17 @@ void AddAnimations(ModelBuilder& builder, const std::vector<ClipSpec>& clips) {
 }  // namespace
 
 std::vector<unsigned char> WriteMannequinGlb(const std::vector<ClipSpec>& clips, std::string& error) {
-    ModelBuilder builder;
-    builder.model.asset.version = "2.0";
-    builder.model.asset.generator = "arvex_mannequin";
+    GltfBuilder builder("arvex_mannequin");
     AddNodes(builder);
     AddBody(builder);
     AddSkin(builder);
     AddAnimations(builder, clips);
 
-    std::ostringstream out;
-    tinygltf::TinyGLTF writer;
-    if (!writer.WriteGltfSceneToStream(&builder.model, out, false, true)) {
+    const std::string bytes = builder.Glb();
+    if (bytes.empty()) {
         error = "could not serialise the model";
         return {};
     }
-    const std::string bytes = out.str();
     return {bytes.begin(), bytes.end()};
 }
 
