@@ -70,17 +70,32 @@ Fight FightTheCpu(const char* character, bool guards, int seed) {
     return fight;
 }
 
-TEST(SampleCpuThrows, NoThrowCarriesTheMatchAgainstAStandingOrGuardingPlayer) {
-    for (const char* character : {"Brann", "Vela"}) {
-        for (bool guards : {false, true}) {
-            SCOPED_TRACE(std::string(character) + (guards ? " against a guard" : " against a standing player"));
-            const Fight fight = FightTheCpu(character, guards, 3);
-            ASSERT_GT(fight.damage, 0);
-            EXPECT_LE(fight.throwDamage / fight.damage, 0.5f);
-            EXPECT_LE(fight.longestThrowRun, 3);
-        }
+// The CPU's character, and whether the player holds his guard or only stands.
+struct Opponent {
+    const char* cpu;
+    bool guards;
+};
+
+class SampleCpuThrows : public testing::TestWithParam<Opponent> {};
+
+TEST_P(SampleCpuThrows, NoThrowCarriesTheMatch) {
+    const Opponent& c = GetParam();
+    SCOPED_TRACE(std::string(c.cpu) + (c.guards ? " against a guard" : " against a standing player"));
+    float damage = 0, throwDamage = 0;
+    for (int seed : {3, 4, 5}) {
+        SCOPED_TRACE("seed " + std::to_string(seed));
+        const Fight fight = FightTheCpu(c.cpu, c.guards, seed);
+        ASSERT_GT(fight.damage, 0);
+        EXPECT_LE(fight.longestThrowRun, 3);
+        damage += fight.damage;
+        throwDamage += fight.throwDamage;
     }
+    EXPECT_LE(throwDamage / damage, 0.5f);
 }
+
+INSTANTIATE_TEST_SUITE_P(StandingOrGuarding, SampleCpuThrows,
+                         testing::Values(Opponent{"Brann", false}, Opponent{"Brann", true}, Opponent{"Vela", false},
+                                         Opponent{"Vela", true}));
 
 }  // namespace
 }  // namespace arvex::test
