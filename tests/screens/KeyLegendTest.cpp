@@ -21,7 +21,7 @@ TEST(KeyLegend, EveryMenuScreenShowsBothPlayersKeysAlongItsBottom) {
     GameHarness game(SourceDir() / "assets");
     game.Boot("config/global.json");
     for (const char* menu : {"main-menu", "versus-mode", "character-selection", "stage-selection", "options", "credits",
-                             "after-battle", "continue"}) {
+                             "after-battle", "continue", "pause"}) {
         SCOPED_TRACE(menu);
         platform::SceneObject* screen =
             platform::Scene::Instantiate(std::string("screens/") + menu + ".json", PlimArvex::canvas->transform());
