@@ -18,8 +18,10 @@ void PlimEffectFade::VisitFields(platform::FieldVisitor& v) {
 
 void PlimEffectFade::Start() {
     startScale_ = transform()->localScale();
-    for (const platform::Renderer* renderer : gameObject()->GetComponentsInChildren<platform::Renderer>(true))
+    for (platform::Renderer* renderer : gameObject()->GetComponentsInChildren<platform::Renderer>(true)) {
+        renderers_.emplace_back(renderer);
         for (const platform::Material& material : renderer->materials) startAlphas_.push_back(material.color.a);
+    }
 }
 
 void PlimEffectFade::Update() {
@@ -27,9 +29,11 @@ void PlimEffectFade::Update() {
     const float t = duration > 0 ? std::min(elapsed_ / duration, 1.0f) : 1.0f;
     transform()->SetLocalScale(startScale_ * (1 + (endScale - 1) * t));
     std::size_t i = 0;
-    for (platform::Renderer* renderer : gameObject()->GetComponentsInChildren<platform::Renderer>(true))
+    for (const platform::Ref<platform::Renderer>& renderer : renderers_) {
+        if (!renderer) continue;
         for (platform::Material& material : renderer->materials)
             if (i < startAlphas_.size()) material.color.a = startAlphas_[i++] * (1 + (endAlpha - 1) * t);
+    }
 }
 
 }  // namespace arvex

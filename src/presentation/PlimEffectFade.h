@@ -9,6 +9,11 @@
 
 #include "platform/Color.h"
 #include "platform/Component.h"
+#include "platform/Ref.h"
+
+namespace arvex::platform {
+class Renderer;
+}
 
 namespace arvex {
 
@@ -27,6 +32,8 @@ protected:
 private:
     float elapsed_ = 0;
     glm::vec3 startScale_{1, 1, 1};
+    // Found once at the start: an effect's renderers are made with it.
+    std::vector<platform::Ref<platform::Renderer>> renderers_;
     std::vector<float> startAlphas_;  // per material, in renderer order
 };
 

@@ -93,26 +93,21 @@ bool PlimDefaultOptionsScreen::StepSeat(const PlimArvexController* seat) {
     const MenuPress press = ReadMenuPress(this, seat);
     const float horizontal = press.direction.x;
     const float vertical = press.direction.y;
-    const bool horizontalPress = press.horizontalMoved;
-    const bool verticalPress = press.verticalMoved;
-    const bool confirm = press.confirm;
-    const bool cancel = press.cancel;
-
-    if (horizontalPress) {
+    if (press.horizontalMoved) {
         if (platform::Slider* slider = SelectedSlider()) {
             const float step = slider->wholeNumbers() ? SignOf(horizontal) : SignOf(horizontal) * sliderSpeed;
             slider->SetValue(Stepped(slider->value(), step));
         } else {
-            ScreenNavigation::MoveCursor(this, {horizontal, verticalPress ? vertical : 0, 0}, moveCursorSound);
+            ScreenNavigation::MoveCursor(this, {horizontal, press.verticalMoved ? vertical : 0, 0}, moveCursorSound);
         }
-    } else if (verticalPress) {
+    } else if (press.verticalMoved) {
         ScreenNavigation::MoveCursor(this, {0, vertical, 0}, moveCursorSound);
     }
-    if (confirm) {
+    if (press.confirm) {
         ScreenNavigation::PressSelected(this, selectSound);
         return false;
     }
-    if (cancel) {
+    if (press.cancel) {
         PlimArvex::PlaySound(cancelSound);
         if (const platform::Button* button = cancelButton.get(); button && button->onClick) button->Click();
         return false;

@@ -29,6 +29,21 @@ AIReaction Reaction(AIReactionType type, Desirability desirability) {
     return reaction;
 }
 
+// A move of any kind, and a fast anti-air one.
+AIReaction AnyMove() {
+    AIReaction any = Reaction(AIReactionType::PlayMove, Desirability::VeryDesirable);
+    any.moveClassification = MoveClassification{};
+    return any;
+}
+
+AIReaction FastAntiAir() {
+    AIReaction antiAir = AnyMove();
+    antiAir.moveClassification->anyAttackType = false;
+    antiAir.moveClassification->attackType = AttackType::AntiAir;
+    antiAir.moveClassification->startupSpeed = SpeedRating::Fast;
+    return antiAir;
+}
+
 AIRule Rule(std::vector<AIEvent> events, std::vector<AIReaction> reactions, const char* name = "Guard") {
     AIRule rule;
     rule.ruleName = name;
@@ -69,12 +84,8 @@ TEST(RuleTexts, AnEventOfOnlyAnAnyDistanceAddsNothing) {
 }
 
 TEST(RuleTexts, ReactionClauses) {
-    AIReaction any = Reaction(AIReactionType::PlayMove, Desirability::VeryDesirable);
-    any.moveClassification = MoveClassification{};
-    AIReaction antiAir = any;
-    antiAir.moveClassification->anyAttackType = false;
-    antiAir.moveClassification->attackType = AttackType::AntiAir;
-    antiAir.moveClassification->startupSpeed = SpeedRating::Fast;
+    const AIReaction any = AnyMove();
+    const AIReaction antiAir = FastAntiAir();
     AIReaction mid = any;
     mid.moveClassification->anyHitType = false;  // Mid is scored as HighLow
     AIReaction aggressive = Reaction(AIReactionType::ChangeBehavior, Desirability::Desirable);
@@ -106,12 +117,8 @@ TEST(RuleTexts, AFewTextsAsTheyStand) {
     alive.healthStatus = HealthStatus::Dead;
     AICondition down = Condition(AIConditionType::Down);
     down.targetCharacter = TargetCharacter::Opponent;
-    AIReaction any = Reaction(AIReactionType::PlayMove, Desirability::VeryDesirable);
-    any.moveClassification = MoveClassification{};
-    AIReaction antiAir = any;
-    antiAir.moveClassification->anyAttackType = false;
-    antiAir.moveClassification->attackType = AttackType::AntiAir;
-    antiAir.moveClassification->startupSpeed = SpeedRating::Fast;
+    const AIReaction any = AnyMove();
+    const AIReaction antiAir = FastAntiAir();
     AIReaction veryDefensive = Reaction(AIReactionType::ChangeBehavior, Desirability::NotBad);
     veryDefensive.behavior = AIBehavior::VeryDefensive;
     AIRulesGenerator walk;
